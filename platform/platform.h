@@ -1,0 +1,122 @@
+// platform.h: the runtime the game is written against, as plain functions over numbered objects.
+//
+// The game (frame/, model/, render/, screens/) calls nothing else. The game executable links the
+// SDL2 backend (platform/sdl/); the tests link the headless backend (platform/headless/) instead.
+// Both backends define every function below; the parts that are pure pixel or file work are shared
+// (platform/common/, platform/raster/).
+//
+// No result of opening the window or the screen, or of loading an asset, needs to be examined: a
+// missing asset leaves its number empty, drawing it draws nothing and measuring it gives 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+
+// ---- Lifetime ------------------------------------------------------------------------------------
+
+// Start-up step 1: initialise display, input, sound and text. Called once, first.
+void InitPlatform();
+// Releases every object and facility. Called once, last, from every path that ends the game.
+void ShutdownPlatform();
+
+// ---- Window and screen ---------------------------------------------------------------------------
+
+// Opens the borderless window that covers the desktop. Close requests to it are ignored.
+void OpenGameWindow(const std::string& title);
+// Size of the window's inner area in pixels, read after the window is open.
+std::int64_t WindowInnerWidth();
+std::int64_t WindowInnerHeight();
+// Opens the double-buffered screen over the inner area; presenting waits for the vertical refresh.
+void OpenScreen(std::int64_t width, std::int64_t height);
+// Confines and captures the pointer and hides the system pointer. Called once at start-up.
+void GrabPointer();
+// Shows the frame drawn since the last present.
+void PresentScreen();
+
+// ---- Sprites -------------------------------------------------------------------------------------
+// Sprite numbers are the game's own (see frame/asset_catalogue.h). Pure black is transparent.
+
+// Loads a BMP or JPEG file into a sprite number, replacing what it held; an unreadable file leaves the
+// number as it was. Backslashes in the path are folder separators.
+void LoadSprite(int spriteId, const std::string& path);
+void FreeSprite(int spriteId);
+std::int64_t SpriteWidth(int spriteId);
+std::int64_t SpriteHeight(int spriteId);
+// Draws every pixel, black ones as black.
+void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y);
+// Leaves black pixels out and blends the rest at a global alpha 0..255 (255 draws them unchanged).
+void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha);
+
+// ---- Compositions --------------------------------------------------------------------------------
+// Static screens (the title picture, each level's backdrop) are composed once on a screen-sized CPU
+// canvas with exact pixels, then captured into a sprite. Between BeginComposition and
+// CaptureComposition every drawing call above and below goes to the canvas instead of the screen.
+
+// Starts a composition on a canvas of the screen's size, all black.
+void BeginComposition();
+// Clears the screen (or the canvas while composing) to one colour.
+void ClearScreen(Rgb colour);
+// One-pixel line including both end points; alpha 255 writes the colour, a lower alpha blends it as
+// (old * (255 - alpha) + colour * alpha) / 255 per channel, truncating. Compositions only.
+void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour,
+              int alpha);
+// Filled disc; radius 2 covers 21 pixels in rows of 3, 5, 5, 5, 3. Compositions only.
+void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, Rgb colour);
+// Ends the composition and stores the whole canvas in a sprite, replacing what it held.
+void CaptureComposition(int spriteId);
+
+// ---- Text ----------------------------------------------------------------------------------------
+
+// Loads a font face by name (resolved through the system's font configuration) at a size in points,
+// converted to pixels at 96 dots per inch whatever the display reports.
+void LoadFont(int fontId, const std::string& faceName, int points);
+// Draws one line of text with a transparent background; (x, y) is its top-left corner.
+void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text, Rgb colour);
+std::int64_t TextWidth(int fontId, const std::string& text);
+std::int64_t TextHeight(int fontId, const std::string& text);
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+enum class WindowEventKind { LeftPress, LeftRelease, Other };
+
+// Takes the next pending window event without waiting; false when none is pending. A double-click's
+// second press and every event that is not a left press or release come out as Other.
+bool TakeWindowEvent(WindowEventKind& kind);
+// Pointer position relative to the inner area; -1 when the pointer is outside it on either axis.
+std::int64_t PointerX();
+std::int64_t PointerY();
+// Takes a snapshot of the keyboard; while the window lacks focus every key reads as up.
+void SampleKeyboard();
+// Whether Escape was down in the last snapshot.
+bool EscapeDownInSnapshot();
+
+// ---- Sound ---------------------------------------------------------------------------------------
+
+// Loads a PCM WAV file into a sound number. Without an audio device sounds are silently absent.
+void LoadSound(int soundId, const std::string& path);
+// Plays a sound once from its start; one that is still playing restarts.
+void PlaySound(int soundId);
+// Sets the playback rate in samples per second, at once and for later plays.
+void SetSoundRate(int soundId, std::int64_t samplesPerSecond);
+
+// ---- Files (one file at a time: the game's file number 1) ----------------------------------------
+
+bool OpenFileForReading(const std::string& path);
+// Creates the file anew, truncating an existing one.
+bool CreateFileForWriting(const std::string& path);
+// Reads past the end of the file give 0.
+std::int8_t ReadSignedByte();
+std::int32_t ReadInt32LittleEndian();
+void WriteInt32LittleEndian(std::int32_t value);
+void CloseFile();
+
+// ---- Clock ---------------------------------------------------------------------------------------
+
+std::int64_t Milliseconds();
+void SleepOneMillisecond();
