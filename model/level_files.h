@@ -1,0 +1,27 @@
+// level_files.h: the level files "levels/puzzle_N" and the progress file "levels/level".
+//
+// Level file: 150 node-cell bytes (column-major, column * 10 + row), a piece count byte, then three
+// bytes per piece (column, row, mask); every byte signed, bytes past the end read as 0.
+// Progress file: LevelProgress as a signed 32-bit little-endian integer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Whole run: the level to play next (1-based) and the number of level files found at start-up.
+extern std::int64_t LevelProgress;
+extern std::int64_t LevelCount;
+
+// "levels/puzzle_" followed by the level number in decimal ("-" for negatives, no leading zeros).
+std::string LevelFilePath(std::int64_t level);
+inline constexpr const char* ProgressFilePath = "levels/level";
+
+// Sets LevelCount to the length of the unbroken run of level files starting at number 1.
+void CountLevelFiles();
+// Sets LevelProgress to 1, then to the stored value when the progress file opens.
+void ReadProgressFile();
+// Stores the low 32 bits of LevelProgress; a file that cannot be created is skipped silently.
+void WriteProgressFile();
+// Reads level file `level` into the freshly cleared NodeGrid and PieceTable; a file that cannot be
+// opened leaves both empty. Values are stored unchecked, as read.
+void LoadLevelFile(std::int64_t level);

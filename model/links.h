@@ -1,0 +1,45 @@
+// links.h: which arms are linked, which pieces are complete, and when a level is formed.
+//
+// Evaluation reads only the PlacementGrid. The play-field drawing asks it arm by arm, in two passes
+// per frame (bars, then pieces), and records completeness slot by slot in the piece pass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/board.h"
+
+// Arm order of both board passes.
+inline constexpr std::array<std::int64_t, 6> ArmEvaluationOrder = {1, 2, 4, 32, 8, 16};
+
+struct ArmState {
+  bool present = false;
+  bool linked = false;
+};
+
+// Arm `bit` of the piece standing on (column, row): present when the PlacementGrid cell there has the
+// bit, linked when the neighbour cell in that direction has the partner bit.
+ArmState EvaluateArm(std::int64_t column, std::int64_t row, std::int64_t bit);
+// False for the carry slot while a piece is carried: it stands on no node.
+bool SlotOnBoard(std::int64_t slot);
+// A slot with a non-zero mask is complete when it has arms and all of them are linked.
+bool SlotComplete(std::int64_t mask, std::int64_t armsPresent, std::int64_t armsLinked);
+
+// Per frame: completeness of slots 1..n from the piece pass, and their count.
+extern std::array<bool, PieceCapacity + 1> CompleteFlags;
+extern std::int64_t CompleteCount;
+void ClearCompleteFlags();
+void CountCompleteFlags();
+
+// Per level: set when the level is formed, with the clock reading at that moment.
+struct FormedTimerValues {
+  bool formed = false;
+  std::int64_t formedAt = 0;
+};
+extern FormedTimerValues FormedTimer;
+
+enum class LevelCheckResult { KeepPlaying, NextLevel, EndingFollows };
+
+// Once per frame after presenting: detects the formed level (chime), and after more than 2000 ms
+// advances LevelProgress, writing the progress file when that level exists.
+LevelCheckResult CheckLevel();
