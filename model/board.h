@@ -25,8 +25,8 @@ struct ScreenPoint {
 
 // Whole run. Screen position of grid position (0, 0) is (-OriginX, -OriginY).
 struct BoardOriginValues {
-  std::int64_t originX = 0;
-  std::int64_t originY = 0;
+  std::int64_t OriginX = 0;
+  std::int64_t OriginY = 0;
 };
 extern BoardOriginValues BoardOrigin;
 
