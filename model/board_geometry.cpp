@@ -1,0 +1,69 @@
+// board_geometry.cpp: where the lattice lies on the screen and which way each arm points.
+#include "model/board.h"
+
+BoardOriginValues BoardOrigin;
+ArmOffsetTables ArmOffsetTable;
+
+namespace {
+
+struct ArmGeometry {
+  std::int64_t bit;
+  std::int64_t partner;
+  std::int64_t dx;
+  std::int64_t dy;
+};
+
+// The six arms with the arm pointing back and the offset of the arm sprite from the node centre.
+constexpr ArmGeometry Arms[] = {
+    {1, 8, 8, -55},  {2, 16, 28, -12},  {4, 32, 10, 25},
+    {8, 1, -32, 26}, {16, 2, -60, -12}, {32, 4, -32, -55},
+};
+
+}  // namespace
+
+void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
+  // C++ division truncates toward zero, as the layout requires for odd size differences.
+  BoardOrigin.OriginX = (1920 - screenWidth) / 2 + 90;
+  BoardOrigin.OriginY = (1080 - screenHeight) / 2 + 60;
+  ArmOffsetTable = {};
+  for (const ArmGeometry& arm : Arms) {
+    ArmOffsetTable.dx[arm.bit] = arm.dx;
+    ArmOffsetTable.dy[arm.bit] = arm.dy;
+  }
+}
+
+ScreenPoint NodeCentre(std::int64_t column, std::int64_t row) {
+  // Odd rows sit half a cell to the right. The remainder keeps the sign of the row, so a slot that
+  // a corrupt file puts on a negative row is drawn where the same formula puts it.
+  return {(row % 2) * 75 + column * 150 - BoardOrigin.OriginX, row * 150 - BoardOrigin.OriginY};
+}
+
+GridCell NeighbourCell(std::int64_t column, std::int64_t row, std::int64_t bit) {
+  // shift is 1 on even rows and 0 on odd rows: the diagonals of an even row lean to the left.
+  const std::int64_t shift = (row + 1) % 2;
+  switch (bit) {
+    case 1:
+      return {column - shift + 1, row - 1};
+    case 2:
+      return {column + 1, row};
+    case 4:
+      return {column - shift + 1, row + 1};
+    case 8:
+      return {column - shift, row + 1};
+    case 16:
+      return {column - 1, row};
+    case 32:
+      return {column - shift, row - 1};
+    default:
+      return {column, row};
+  }
+}
+
+std::int64_t PartnerBit(std::int64_t bit) {
+  for (const ArmGeometry& arm : Arms) {
+    if (arm.bit == bit) {
+      return arm.partner;
+    }
+  }
+  return 0;
+}

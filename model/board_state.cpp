@@ -1,0 +1,56 @@
+// board_state.cpp: the per-level model of nodes and pieces and the model steps of a level set-up.
+#include "model/board.h"
+#include "model/level_files.h"
+#include "model/links.h"
+
+std::array<std::int8_t, GridColumns * GridRows> NodeGrid{};
+PieceTableArrays PieceTable;
+std::array<std::int8_t, PlacementColumns * PlacementRows> PlacementGrid{};
+CarryStateValues CarryState;
+GlowPulseValues GlowPulse;
+
+namespace {
+
+bool InPlacementGrid(std::int64_t column, std::int64_t row) {
+  return column >= 0 && column < PlacementColumns && row >= 0 && row < PlacementRows;
+}
+
+}  // namespace
+
+bool IsNode(std::int64_t column, std::int64_t row) {
+  if (column < 0 || column >= GridColumns || row < 0 || row >= GridRows) {
+    return false;
+  }
+  return NodeGrid[column * GridRows + row] == 1;
+}
+
+std::int8_t PlacementCell(std::int64_t column, std::int64_t row) {
+  return InPlacementGrid(column, row) ? PlacementGrid[column * PlacementRows + row] : 0;
+}
+
+void SetPlacementCell(std::int64_t column, std::int64_t row, std::int8_t mask) {
+  if (InPlacementGrid(column, row)) {
+    PlacementGrid[column * PlacementRows + row] = mask;
+  }
+}
+
+std::int64_t PieceCount() {
+  return PieceTable.mask[0];
+}
+
+void SetUpLevelModel() {
+  CarryState = {};
+  PieceTable = {};
+  GlowPulse = {.value = 20, .step = 2};
+  NodeGrid = {};
+  FormedTimer = {};
+  LoadLevelFile(LevelProgress);
+
+  // A record whose position lies outside the grid keeps its slot but is entered in no cell; when
+  // two records name one position, the later one's mask stays. Only a mask's low 8 bits fit a cell.
+  PlacementGrid = {};
+  for (std::int64_t slot = 1; slot <= PieceCount() && slot <= PieceCapacity; ++slot) {
+    SetPlacementCell(PieceTable.column[slot], PieceTable.row[slot],
+                     static_cast<std::int8_t>(PieceTable.mask[slot] & 0xFF));
+  }
+}

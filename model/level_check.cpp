@@ -1,0 +1,41 @@
+// level_check.cpp: noticing a formed level, the chime, and moving on once the pause is over.
+#include <cstdlib>
+
+#include "frame/asset_catalogue.h"
+#include "model/level_files.h"
+#include "model/links.h"
+#include "platform/platform.h"
+
+FormedTimerValues FormedTimer;
+
+namespace {
+
+// How long the formed board stays on the screen after the chime; the level moves on only once
+// strictly more than this has passed.
+constexpr std::int64_t FormedPauseMilliseconds = 2000;
+
+bool AllPiecesCompleteOnBoard() {
+  return CompleteCount == PieceCount() && !CarryState.carrying;
+}
+
+}  // namespace
+
+LevelCheckResult CheckLevel() {
+  if (!FormedTimer.formed && AllPiecesCompleteOnBoard()) {
+    FormedTimer.formed = true;
+    PlaySound(SoundId::Chime);
+    FormedTimer.formedAt = Milliseconds();
+  }
+  if (!FormedTimer.formed ||
+      std::llabs(Milliseconds() - FormedTimer.formedAt) <= FormedPauseMilliseconds) {
+    return LevelCheckResult::KeepPlaying;
+  }
+  FormedTimer.formed = false;
+  ++LevelProgress;
+  if (LevelProgress > LevelCount) {
+    // After the last level the file keeps the number it held, normally the last level's.
+    return LevelCheckResult::EndingFollows;
+  }
+  WriteProgressFile();
+  return LevelCheckResult::NextLevel;
+}
