@@ -1,0 +1,31 @@
+// start_up.cpp: the start-up sequence, in the order the rest of the game relies on.
+#include "frame/start_up.h"
+
+#include "frame/asset_catalogue.h"
+#include "frame/screen_layout.h"
+#include "model/level_files.h"
+#include "platform/platform.h"
+
+void StartUp() {
+  InitPlatform();
+  OpenGameWindow("Quorvane");
+  const std::int64_t width = WindowInnerWidth();
+  const std::int64_t height = WindowInnerHeight();
+  OpenScreen(width, height);
+  GrabPointer();
+  ComputeScreenLayout(width, height);
+
+  for (const SpriteFile& sprite : StartUpSprites) {
+    LoadSprite(sprite.spriteId, sprite.path);
+  }
+  LoadSound(SoundId::PieceMoved, PieceMovedSoundPath);
+  LoadSound(SoundId::Chime, ChimeSoundPath);
+  LoadFont(FontId::Large, FontFace, LargeFontPoints);
+  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+
+  LevelProgress = 0;
+  CountLevelFiles();
+  LoadSprite(SpriteId::Backdrop, TitlePicturePath);
+  LoadSprite(SpriteId::Logo, LogoPath);
+  ReadProgressFile();
+}

@@ -1,0 +1,157 @@
+// play_field.cpp: hover ring, link bars, pieces and the carried piece, in the frame's stacking order.
+#include "render/play_field.h"
+
+#include <array>
+
+#include "frame/asset_catalogue.h"
+#include "model/board.h"
+#include "model/carrying.h"
+#include "model/links.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int FullAlpha = 255;
+constexpr int HoverRingAlpha = 120;
+constexpr int LinkBarAlpha = 200;
+
+// How one arm direction is drawn: its sprites, where its glow sits over the arm, and for the three
+// directions that own the link bar (arms 1, 2 and 4), the bar's sprite and offset from the node.
+struct ArmLook {
+  std::int64_t bit;
+  int darkSprite;
+  int litSprite;
+  std::int64_t glowX;
+  std::int64_t glowY;
+  int barSprite;  // -1: the piece at the other end draws the bar
+  std::int64_t barX;
+  std::int64_t barY;
+};
+
+constexpr std::array<ArmLook, 6> ArmLooks = {{
+    {1, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, -12, -12, SpriteId::BarRising, -7, -150},
+    {2, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, -8, -12, SpriteId::BarHorizontal,
+     0, -10},
+    {4, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, -12, -10, SpriteId::BarFalling, -6, 0},
+    {8, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, -14, -10, -1, 0, 0},
+    {16, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, -12, -12, -1, 0, 0},
+    {32, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, -12, -12, -1, 0, 0},
+}};
+
+const ArmLook& LookOf(std::int64_t bit) {
+  for (const ArmLook& look : ArmLooks) {
+    if (look.bit == bit) {
+      return look;
+    }
+  }
+  return ArmLooks[0];
+}
+
+// Slots 1..n; a negative count has none, and the table holds no more than its capacity.
+std::int64_t SlotsToWalk() {
+  const std::int64_t count = PieceCount();
+  return count < 0 ? 0 : (count > PieceCapacity ? PieceCapacity : count);
+}
+
+// One arm of a piece on the board. Its sprite sits at the arm's offset when the slot's own mask has
+// the arm; an arm that shows only because another record shares the node is drawn at the centre.
+void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool linked) {
+  const ArmLook& look = LookOf(bit);
+  const bool ownArm = (PieceTable.mask[slot] & bit) != 0;
+  const std::int64_t x = centre.x + (ownArm ? ArmOffsetTable.dx[bit] : 0);
+  const std::int64_t y = centre.y + (ownArm ? ArmOffsetTable.dy[bit] : 0);
+  DrawSpriteBlended(linked ? look.litSprite : look.darkSprite, x, y, FullAlpha);
+  if (linked) {
+    DrawSpriteBlended(SpriteId::Glow, x + look.glowX, y + look.glowY,
+                      static_cast<int>(GlowPulse.value));
+  }
+}
+
+void DrawPiece(std::int64_t slot) {
+  const std::int64_t column = PieceTable.column[slot];
+  const std::int64_t row = PieceTable.row[slot];
+  const ScreenPoint centre = NodeCentre(column, row);
+  std::int64_t armsPresent = 0;
+  std::int64_t armsLinked = 0;
+  for (const std::int64_t bit : ArmEvaluationOrder) {
+    const ArmState arm = EvaluateArm(column, row, bit);
+    if (!arm.present) {
+      continue;
+    }
+    ++armsPresent;
+    if (arm.linked) {
+      ++armsLinked;
+    }
+    DrawBoardArm(slot, centre, bit, arm.linked);
+  }
+  const std::int64_t mask = PieceTable.mask[slot];
+  if (mask == 0) {
+    return;
+  }
+  const bool complete = SlotComplete(mask, armsPresent, armsLinked);
+  CompleteFlags[static_cast<std::size_t>(slot)] = complete;
+  DrawSpriteBlended(complete ? SpriteId::BodyLight : SpriteId::BodyDark, centre.x - 44,
+                    centre.y - 44, FullAlpha);
+}
+
+}  // namespace
+
+void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY) {
+  const std::optional<GridCell> cell = GridPositionUnderMouse(mouseX, mouseY);
+  if (!cell || PlacementCell(cell->column, cell->row) == 0) {
+    return;
+  }
+  const ScreenPoint centre = NodeCentre(cell->column, cell->row);
+  DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, HoverRingAlpha);
+}
+
+void AdvanceGlowPulse() {
+  GlowPulse.value += GlowPulse.step;
+  if (GlowPulse.value > 30) {
+    GlowPulse.step = -GlowPulse.step;
+    GlowPulse.value += GlowPulse.step;
+  }
+  if (GlowPulse.value < 5) {
+    GlowPulse.step = -GlowPulse.step;
+    GlowPulse.value += GlowPulse.step;
+  }
+}
+
+void DrawLinkBars() {
+  for (std::int64_t slot = 1; slot <= SlotsToWalk(); ++slot) {
+    if (!SlotOnBoard(slot)) {
+      continue;
+    }
+    const std::int64_t column = PieceTable.column[slot];
+    const std::int64_t row = PieceTable.row[slot];
+    const ScreenPoint centre = NodeCentre(column, row);
+    for (const std::int64_t bit : {1, 2, 4}) {
+      if (EvaluateArm(column, row, bit).linked) {
+        const ArmLook& look = LookOf(bit);
+        DrawSpriteBlended(look.barSprite, centre.x + look.barX, centre.y + look.barY,
+                          LinkBarAlpha);
+      }
+    }
+  }
+}
+
+void DrawPieces() {
+  for (std::int64_t slot = 1; slot <= SlotsToWalk(); ++slot) {
+    if (SlotOnBoard(slot)) {
+      DrawPiece(slot);
+    }
+  }
+}
+
+void DrawCarriedPiece(std::int64_t mouseX, std::int64_t mouseY) {
+  if (!CarryState.carrying) {
+    return;
+  }
+  for (const std::int64_t bit : {1, 2, 4, 8, 16, 32}) {
+    if ((CarryState.carriedMask & bit) != 0) {
+      DrawSpriteBlended(LookOf(bit).darkSprite, mouseX + ArmOffsetTable.dx[bit],
+                        mouseY + ArmOffsetTable.dy[bit], FullAlpha);
+    }
+  }
+  DrawSpriteBlended(SpriteId::BodyDark, mouseX - 44, mouseY - 44, FullAlpha);
+}

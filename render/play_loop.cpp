@@ -1,0 +1,42 @@
+// play_loop.cpp: one frame of the play screen, step by step, repeated until the level is left.
+#include "render/play_loop.h"
+
+#include "frame/asset_catalogue.h"
+#include "frame/input_sample.h"
+#include "model/carrying.h"
+#include "model/links.h"
+#include "platform/platform.h"
+#include "render/play_field.h"
+
+PlayLoopOutcome RunPlayLoop() {
+  for (;;) {
+    DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
+    SampleKeyboardState();
+    SampleFrameInput();
+    const std::int64_t mouseX = FrameInput.MouseX;
+    const std::int64_t mouseY = FrameInput.MouseY;
+    ReleaseClickLatch(FrameInput.LeftHeld);
+    DrawHoverRing(mouseX, mouseY);
+    ClickStep(mouseX, mouseY, FrameInput.LeftHeld);
+    AdvanceGlowPulse();
+    ClearCompleteFlags();
+    DrawLinkBars();
+    DrawPieces();
+    CountCompleteFlags();
+    DrawCarriedPiece(mouseX, mouseY);
+    DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, 255);
+    PresentScreen();
+    SleepOneMillisecond();
+    switch (CheckLevel()) {
+      case LevelCheckResult::NextLevel:
+        return PlayLoopOutcome::NextLevel;
+      case LevelCheckResult::EndingFollows:
+        return PlayLoopOutcome::EndingFollows;
+      case LevelCheckResult::KeepPlaying:
+        break;
+    }
+    if (EscapeHeld()) {
+      return PlayLoopOutcome::Escape;
+    }
+  }
+}

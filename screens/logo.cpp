@@ -1,0 +1,12 @@
+// logo.cpp: draws the logo above the screen's middle line.
+#include "screens/logo.h"
+
+#include "frame/asset_catalogue.h"
+#include "frame/screen_layout.h"
+#include "platform/platform.h"
+
+void DrawLogo() {
+  const std::int64_t x = ScreenLayout.ScreenWidth / 2 - SpriteWidth(SpriteId::Logo) / 2;
+  const std::int64_t y = ScreenLayout.ScreenHeight / 2 - SpriteHeight(SpriteId::Logo) - 50;
+  DrawSpriteBlended(SpriteId::Logo, x, y, 255);
+}

@@ -1,0 +1,50 @@
+// title_screen.cpp: composes the title picture once, then runs the menu frames.
+#include "screens/title_screen.h"
+
+#include "frame/asset_catalogue.h"
+#include "frame/corner_captions.h"
+#include "frame/input_sample.h"
+#include "frame/screen_layout.h"
+#include "platform/platform.h"
+#include "screens/logo.h"
+#include "screens/text_button.h"
+
+namespace {
+
+constexpr Rgb ContinueHover{0, 255, 0};
+constexpr Rgb ResetHover{255, 0, 0};
+
+// Picture, logo and captions, captured once so each frame starts from a single sprite. The canvas
+// starts black, so a display larger than the picture shows black around it.
+void ComposeTitle() {
+  BeginComposition();
+  DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
+  DrawLogo();
+  DrawCornerCaptions();
+  CaptureComposition(SpriteId::Backdrop);
+}
+
+}  // namespace
+
+TitleChoice RunTitleScreen() {
+  ComposeTitle();
+  const std::int64_t middle = ScreenLayout.ScreenHeight / 2;
+  for (;;) {
+    SampleFrameInput();
+    DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
+    // A click leaves at once; that frame is not presented.
+    if (TextButton("Continue", middle + 50, ContinueHover)) {
+      return TitleChoice::Continue;
+    }
+    if (TextButton("Reset", middle + 110, ResetHover)) {
+      return TitleChoice::Reset;
+    }
+    DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, 255);
+    PresentScreen();
+    SampleKeyboardState();
+    SleepOneMillisecond();
+    if (EscapeHeld()) {
+      return TitleChoice::Escape;
+    }
+  }
+}
