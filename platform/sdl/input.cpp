@@ -1,0 +1,79 @@
+// input.cpp: window events, the pointer position and the keyboard snapshot, from SDL.
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_context.h"
+
+namespace {
+
+std::array<bool, SDL_NUM_SCANCODES> KeyboardSnapshot{};
+
+WindowEventKind KindOfButtonEvent(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) {
+    return WindowEventKind::Other;
+  }
+  if (button.type == SDL_MOUSEBUTTONUP) {
+    return WindowEventKind::LeftRelease;
+  }
+  // SDL counts consecutive clicks; every second one is the press that completes a double-click.
+  return button.clicks % 2 == 1 ? WindowEventKind::LeftPress : WindowEventKind::Other;
+}
+
+// The pointer's desktop position relative to the window's inner area, or -1 on both axes when it
+// lies outside on either.
+bool PointerInsideWindow(int& x, int& y) {
+  if (!GameWindow) {
+    return false;
+  }
+  int windowX = 0;
+  int windowY = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(GameWindow, &windowX, &windowY);
+  SDL_GetWindowSize(GameWindow, &width, &height);
+  x -= windowX;
+  y -= windowY;
+  return x >= 0 && y >= 0 && x < width && y < height;
+}
+
+}  // namespace
+
+bool TakeWindowEvent(WindowEventKind& kind) {
+  SDL_Event event;
+  if (!SDL_PollEvent(&event)) {
+    return false;
+  }
+  const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+  kind = isButton ? KindOfButtonEvent(event.button) : WindowEventKind::Other;
+  return true;
+}
+
+std::int64_t PointerX() {
+  int x = 0;
+  int y = 0;
+  return PointerInsideWindow(x, y) ? x : -1;
+}
+
+std::int64_t PointerY() {
+  int x = 0;
+  int y = 0;
+  return PointerInsideWindow(x, y) ? y : -1;
+}
+
+void SampleKeyboard() {
+  // Pumping reads new input into SDL's key state without taking events off the queue.
+  SDL_PumpEvents();
+  const bool focused = GameWindow && SDL_GetKeyboardFocus() == GameWindow;
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    KeyboardSnapshot[code] = focused && code < count && state[code] != 0;
+  }
+}
+
+bool EscapeDownInSnapshot() {
+  return KeyboardSnapshot[SDL_SCANCODE_ESCAPE];
+}

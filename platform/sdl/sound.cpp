@@ -1,0 +1,161 @@
+// sound.cpp: numbered sounds on one miniaudio engine: load a WAV, play it from its start, set its
+// playback rate.
+#include "platform/sdl/sound.h"
+
+#include <miniaudio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/common/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A decoded sound at the file's own sample rate; the engine resamples it to the device, and its
+// pitch is the requested rate over the file's rate. Held by pointer: miniaudio keeps addresses.
+struct LoadedSound {
+  std::vector<float> frames;
+  ma_uint32 fileRate = 0;
+  ma_audio_buffer buffer{};
+  ma_sound sound{};
+};
+
+ma_context AudioContext;
+ma_engine AudioEngine;
+bool EngineRunning = false;
+std::map<int, std::unique_ptr<LoadedSound>> Sounds;
+
+// The real outputs worth trying, in order. ALSA is skipped on a machine without sound devices,
+// where it only prints errors; JACK is left out for the same noise (its users run a PulseAudio
+// bridge, tried first).
+std::vector<ma_backend> AudioBackends() {
+  const char* forced = std::getenv("QUORVANE_AUDIO");
+  if (forced && std::strcmp(forced, "null") == 0) {
+    return {ma_backend_null};
+  }
+  std::vector<ma_backend> backends{ma_backend_pulseaudio};
+  if (std::FILE* probe = std::fopen("/dev/snd/controlC0", "rb")) {
+    std::fclose(probe);
+    backends.push_back(ma_backend_alsa);
+  }
+  return backends;
+}
+
+// Decodes a whole WAV file to 32-bit float frames at its own rate and channel count.
+bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
+  ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
+  config.encodingFormat = ma_encoding_format_wav;
+  ma_decoder decoder;
+  if (ma_decoder_init_file(path.c_str(), &config, &decoder) != MA_SUCCESS) {
+    return false;
+  }
+  ma_format format;
+  ma_decoder_get_data_format(&decoder, &format, &channels, &loaded.fileRate, nullptr, 0);
+  constexpr ma_uint64 ChunkFrames = 4096;
+  std::vector<float> chunk(ChunkFrames * channels);
+  ma_uint64 framesRead = 0;
+  do {
+    framesRead = 0;
+    ma_decoder_read_pcm_frames(&decoder, chunk.data(), ChunkFrames, &framesRead);
+    loaded.frames.insert(loaded.frames.end(), chunk.begin(),
+                         chunk.begin() + static_cast<std::ptrdiff_t>(framesRead * channels));
+  } while (framesRead == ChunkFrames);
+  ma_decoder_uninit(&decoder);
+  return channels > 0 && loaded.fileRate > 0 && !loaded.frames.empty();
+}
+
+bool InitPlayableSound(LoadedSound& loaded, ma_uint32 channels) {
+  ma_audio_buffer_config config = ma_audio_buffer_config_init(
+      ma_format_f32, channels, loaded.frames.size() / channels, loaded.frames.data(), nullptr);
+  config.sampleRate = loaded.fileRate;
+  if (ma_audio_buffer_init(&config, &loaded.buffer) != MA_SUCCESS) {
+    return false;
+  }
+  if (ma_sound_init_from_data_source(&AudioEngine, &loaded.buffer, MA_SOUND_FLAG_NO_SPATIALIZATION,
+                                     nullptr, &loaded.sound) != MA_SUCCESS) {
+    ma_audio_buffer_uninit(&loaded.buffer);
+    return false;
+  }
+  return true;
+}
+
+void FreeLoadedSound(LoadedSound& loaded) {
+  ma_sound_uninit(&loaded.sound);
+  ma_audio_buffer_uninit(&loaded.buffer);
+}
+
+void FreeSound(int soundId) {
+  auto found = Sounds.find(soundId);
+  if (found != Sounds.end()) {
+    FreeLoadedSound(*found->second);
+    Sounds.erase(found);
+  }
+}
+
+}  // namespace
+
+void StartSound() {
+  const std::vector<ma_backend> backends = AudioBackends();
+  if (ma_context_init(backends.data(), static_cast<ma_uint32>(backends.size()), nullptr,
+                      &AudioContext) != MA_SUCCESS) {
+    return;
+  }
+  ma_engine_config config = ma_engine_config_init();
+  config.pContext = &AudioContext;
+  if (ma_engine_init(&config, &AudioEngine) != MA_SUCCESS) {
+    ma_context_uninit(&AudioContext);
+    return;
+  }
+  EngineRunning = true;
+}
+
+void StopSound() {
+  if (!EngineRunning) {
+    return;
+  }
+  for (auto& [soundId, loaded] : Sounds) {
+    FreeLoadedSound(*loaded);
+  }
+  Sounds.clear();
+  ma_engine_uninit(&AudioEngine);
+  ma_context_uninit(&AudioContext);
+  EngineRunning = false;
+}
+
+void LoadSound(int soundId, const std::string& path) {
+  if (!EngineRunning) {
+    return;
+  }
+  auto loaded = std::make_unique<LoadedSound>();
+  ma_uint32 channels = 0;
+  if (!DecodeWav(NativePath(path), *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
+    return;
+  }
+  FreeSound(soundId);
+  Sounds[soundId] = std::move(loaded);
+}
+
+void PlaySound(int soundId) {
+  auto found = Sounds.find(soundId);
+  if (found == Sounds.end()) {
+    return;
+  }
+  ma_sound& sound = found->second->sound;
+  ma_sound_seek_to_pcm_frame(&sound, 0);
+  ma_sound_start(&sound);
+}
+
+void SetSoundRate(int soundId, std::int64_t samplesPerSecond) {
+  auto found = Sounds.find(soundId);
+  if (found == Sounds.end() || samplesPerSecond <= 0) {
+    return;
+  }
+  const LoadedSound& loaded = *found->second;
+  ma_sound_set_pitch(&found->second->sound,
+                     static_cast<float>(samplesPerSecond) / static_cast<float>(loaded.fileRate));
+}

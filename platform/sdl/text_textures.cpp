@@ -1,0 +1,75 @@
+// text_textures.cpp: frame drawing of text from a small cache of textures, so that menu text is
+// rendered once rather than every frame.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/common/text_render.h"
+#include "platform/sdl/sdl_context.h"
+
+namespace {
+
+// The shared renderer gives white text whose alpha is the glyph coverage, so one texture serves
+// every colour of the same text: the colour is applied as a colour modulation when drawn.
+using TextKey = std::pair<int, std::string>;
+
+// The game draws a handful of fixed texts; a cache that fills up (text that keeps changing) is
+// simply emptied rather than tracked entry by entry.
+constexpr std::size_t MostCachedTexts = 64;
+
+std::map<TextKey, SDL_Texture*> TextTextures;
+
+SDL_Texture* CreateTextTexture(const Image& coverage) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(GameRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                        static_cast<int>(coverage.width), static_cast<int>(coverage.height));
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, coverage.pixels.data(),
+                      static_cast<int>(coverage.width * sizeof(std::uint32_t)));
+  }
+  return texture;
+}
+
+// The cached texture for a text, rendered on first use; null for an absent font or empty text.
+SDL_Texture* TextureForText(int fontId, const std::string& text) {
+  TextKey key{fontId, text};
+  auto found = TextTextures.find(key);
+  if (found != TextTextures.end()) {
+    return found->second;
+  }
+  const Image coverage = RenderTextCoverage(fontId, text);
+  if (coverage.width <= 0 || coverage.height <= 0) {
+    return nullptr;
+  }
+  if (TextTextures.size() >= MostCachedTexts) {
+    DestroyTextTextures();
+  }
+  SDL_Texture* texture = CreateTextTexture(coverage);
+  if (texture) {
+    TextTextures.emplace(std::move(key), texture);
+  }
+  return texture;
+}
+
+}  // namespace
+
+void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text,
+                     Rgb colour) {
+  if (!GameRenderer) {
+    return;
+  }
+  if (SDL_Texture* texture = TextureForText(fontId, text)) {
+    SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
+    DrawTextureAt(texture, x, y, 255, false);
+  }
+}
+
+void DestroyTextTextures() {
+  for (auto& [key, texture] : TextTextures) {
+    SDL_DestroyTexture(texture);
+  }
+  TextTextures.clear();
+}

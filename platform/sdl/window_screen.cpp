@@ -1,0 +1,123 @@
+// window_screen.cpp: the borderless desktop-covering window, its renderer, the pointer grab and
+// presenting.
+#include <SDL.h>
+
+#include <climits>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_context.h"
+
+SDL_Window* GameWindow = nullptr;
+SDL_Renderer* GameRenderer = nullptr;
+std::int64_t OpenedScreenWidth = 0;
+std::int64_t OpenedScreenHeight = 0;
+
+namespace {
+
+int InnerWidth = 0;
+int InnerHeight = 0;
+
+constexpr unsigned GlRendererString = 0x1F01;  // GL_RENDERER
+
+// True when the renderer draws with OpenGL on a CPU rasteriser (Mesa's llvmpipe or softpipe, as
+// under Xvfb or on a machine without a GPU driver).
+bool IsGlOnSoftwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GlGetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GlRendererString) : nullptr;
+  if (!name) {
+    return false;
+  }
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(text, rasteriser)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// SDL's own software renderer, writing straight into the window's X image (a GL-backed window
+// surface would bring back the cost it avoids); it ignores the vsync flag at creation, so the
+// pacing is switched on afterwards.
+SDL_Renderer* CreateSoftwareRenderer() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer) {
+    SDL_RenderSetVSync(renderer, 1);
+  }
+  return renderer;
+}
+
+}  // namespace
+
+int ClampToInt(std::int64_t value) {
+  // Far enough off any screen, and small enough that adding a texture's size cannot overflow.
+  constexpr std::int64_t Limit = INT_MAX / 2;
+  return static_cast<int>(value < -Limit ? -Limit : value > Limit ? Limit : value);
+}
+
+void OpenGameWindow(const std::string& title) {
+  // The window is made ready for OpenGL from the start: creating a GL renderer for a window made
+  // without it destroys and re-creates the window, which then maps twice.
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  GameWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1,
+                                1, flags | SDL_WINDOW_OPENGL);
+  if (!GameWindow) {
+    GameWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                  1, 1, flags);
+  }
+  if (GameWindow) {
+    SDL_GetWindowSize(GameWindow, &InnerWidth, &InnerHeight);
+  }
+}
+
+std::int64_t WindowInnerWidth() {
+  return InnerWidth;
+}
+std::int64_t WindowInnerHeight() {
+  return InnerHeight;
+}
+
+void OpenScreen(std::int64_t width, std::int64_t height) {
+  if (!GameWindow || GameRenderer) {
+    return;
+  }
+  OpenedScreenWidth = width;
+  OpenedScreenHeight = height;
+  GameRenderer =
+      SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (GameRenderer && IsGlOnSoftwareRasteriser(GameRenderer)) {
+    SDL_DestroyRenderer(GameRenderer);
+    GameRenderer = nullptr;
+  }
+  if (!GameRenderer) {
+    GameRenderer = CreateSoftwareRenderer();
+  }
+}
+
+void GrabPointer() {
+  if (GameWindow) {
+    SDL_SetWindowGrab(GameWindow, SDL_TRUE);
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+void PresentScreen() {
+  if (GameRenderer) {
+    SDL_RenderPresent(GameRenderer);
+  }
+}
+
+std::int64_t BackendScreenWidth() {
+  return OpenedScreenWidth;
+}
+std::int64_t BackendScreenHeight() {
+  return OpenedScreenHeight;
+}
