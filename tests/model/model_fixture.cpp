@@ -1,0 +1,68 @@
+// model_fixture.cpp: the per-test game folder and model reset, and the board helpers.
+#include "tests/model/model_fixture.h"
+
+#include "model/carrying.h"
+#include "model/level_files.h"
+#include "model/links.h"
+#include "platform/headless/headless.h"
+
+SlotValues Slot(std::int64_t slot) {
+  return {PieceTable.column[slot], PieceTable.row[slot], PieceTable.mask[slot]};
+}
+
+void ModelTest::SetUp() {
+  headless::Reset();
+  folder_ = std::make_unique<TemporaryGameFolder>();
+  LevelProgress = 0;
+  LevelCount = 0;
+  ClickLatch = false;
+  FormedTimer = {};
+  CarryState = {};
+  PieceTable = {};
+  NodeGrid = {};
+  PlacementGrid = {};
+  ClearCompleteFlags();
+  CompleteCount = 0;
+  InitBoardGeometry(1920, 1080);
+}
+
+void ModelTest::TearDown() {
+  folder_.reset();
+}
+
+void SetUpBoard(const std::vector<PieceRecord>& pieces,
+                const std::vector<std::pair<int, int>>& extraNodes) {
+  std::vector<std::pair<int, int>> nodes = extraNodes;
+  for (const PieceRecord& piece : pieces) {
+    if (piece.column >= 0 && piece.column < GridColumns && piece.row >= 0 && piece.row < GridRows) {
+      nodes.emplace_back(static_cast<int>(piece.column), static_cast<int>(piece.row));
+    }
+  }
+  WriteBytes("levels/puzzle_1", LevelFileBytes(nodes, pieces));
+  LevelProgress = 1;
+  SetUpLevelModel();
+}
+
+void EvaluateBoard() {
+  ClearCompleteFlags();
+  for (std::int64_t slot = 1; slot <= PieceCount(); ++slot) {
+    if (!SlotOnBoard(slot)) {
+      continue;
+    }
+    std::int64_t armsPresent = 0;
+    std::int64_t armsLinked = 0;
+    for (const std::int64_t bit : ArmEvaluationOrder) {
+      const ArmState arm = EvaluateArm(PieceTable.column[slot], PieceTable.row[slot], bit);
+      armsPresent += arm.present ? 1 : 0;
+      armsLinked += arm.linked ? 1 : 0;
+    }
+    CompleteFlags[slot] = SlotComplete(PieceTable.mask[slot], armsPresent, armsLinked);
+  }
+  CountCompleteFlags();
+}
+
+void LetTimePass(std::int64_t milliseconds) {
+  for (std::int64_t elapsed = 0; elapsed < milliseconds; ++elapsed) {
+    SleepOneMillisecond();
+  }
+}
