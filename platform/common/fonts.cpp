@@ -1,0 +1,132 @@
+// fonts.cpp: fonts by number, resolved through fontconfig, opened, measured and rendered by
+// SDL_ttf.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstddef>
+#include <map>
+
+#include "platform/common/shared_platform.h"
+#include "platform/common/text_render.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::map<int, TTF_Font*> Fonts;
+
+TTF_Font* FindFont(int fontId) {
+  const auto found = Fonts.find(fontId);
+  return found == Fonts.end() ? nullptr : found->second;
+}
+
+// Copies the alpha of a rendered surface into a white coverage image.
+Image CoverageFromSurface(SDL_Surface* rendered) {
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  Image image;
+  if (!surface) {
+    return image;
+  }
+  image.width = surface->w;
+  image.height = surface->h;
+  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      image.pixels[static_cast<std::size_t>(y) * surface->w + x] =
+          (row[x] & 0xFF000000u) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return image;
+}
+
+}  // namespace
+
+int PointsToPixels(int points) {
+  return points * 96 / 72;
+}
+
+std::string ResolveFontFile(const std::string& faceName) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  FcChar8* matchedFile = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &matchedFile) == FcResultMatch) {
+    file = reinterpret_cast<const char*>(matchedFile);
+  }
+  if (match) {
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+void LoadFont(int fontId, const std::string& faceName, int points) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    return;
+  }
+  const std::string file = ResolveFontFile(faceName);
+  const int pixels = PointsToPixels(points);
+  if (file.empty() || pixels <= 0) {
+    return;
+  }
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  if (!font) {
+    return;  // the number keeps what it held
+  }
+  if (TTF_Font* old = FindFont(fontId)) {
+    TTF_CloseFont(old);
+  }
+  Fonts[fontId] = font;
+}
+
+void CloseAllFonts() {
+  for (const auto& [fontId, font] : Fonts) {
+    TTF_CloseFont(font);
+  }
+  Fonts.clear();
+}
+
+std::int64_t TextWidth(int fontId, const std::string& text) {
+  TTF_Font* font = FindFont(fontId);
+  int width = 0;
+  int height = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+    return 0;
+  }
+  return width;
+}
+
+std::int64_t TextHeight(int fontId, const std::string& text) {
+  TTF_Font* font = FindFont(fontId);
+  int width = 0;
+  int height = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+    return 0;
+  }
+  return height;
+}
+
+Image RenderTextCoverage(int fontId, const std::string& text) {
+  TTF_Font* font = FindFont(fontId);
+  if (!font || text.empty()) {
+    return {};
+  }
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) {
+    return {};
+  }
+  Image image = CoverageFromSurface(rendered);
+  SDL_FreeSurface(rendered);
+  return image;
+}

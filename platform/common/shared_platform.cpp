@@ -1,0 +1,22 @@
+// shared_platform.cpp: start and end of the state both backends share.
+#include "platform/common/shared_platform.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/platform.h"
+
+void InitSharedPlatform() {
+  if (TTF_WasInit() == 0) {
+    TTF_Init();
+  }
+}
+
+void ShutdownSharedPlatform() {
+  CloseFile();
+  CloseAllFonts();
+  DropComposition();
+  DropAllSprites();
+  while (TTF_WasInit() > 0) {
+    TTF_Quit();
+  }
+}

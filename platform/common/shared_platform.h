@@ -1,0 +1,14 @@
+// shared_platform.h: start and end of the state that both backends share (sprites, fonts, files).
+#pragma once
+
+// Called by each backend's InitPlatform: starts the text renderer. Safe to call again.
+void InitSharedPlatform();
+// Called by each backend's ShutdownPlatform: closes the open file and every font, drops every
+// sprite and any open composition, and stops the text renderer. It does not call
+// BackendForgetSprite: a backend shutting down drops its own caches. Safe to call again.
+void ShutdownSharedPlatform();
+
+// Parts of the shutdown, each owned by its own file.
+void DropAllSprites();
+void DropComposition();
+void CloseAllFonts();

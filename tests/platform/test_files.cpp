@@ -1,0 +1,93 @@
+// test_files.cpp: temporary folders and small picture and sound files written by the tests.
+#include "test_files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
+  for (int index = 0; index < size; ++index) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
+  }
+}
+
+void PutText(std::vector<std::uint8_t>& bytes, const char* text) {
+  for (; *text; ++text) {
+    bytes.push_back(static_cast<std::uint8_t>(*text));
+  }
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    throw std::runtime_error("cannot make a temporary folder");
+  }
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> MakeBmp24(int width, int height, const std::vector<Rgb>& pixels) {
+  const int stride = (width * 3 + 3) / 4 * 4;
+  std::vector<std::uint8_t> bytes;
+  PutText(bytes, "BM");
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(54 + stride * height), 4);
+  PutLittleEndian(bytes, 0, 4);
+  PutLittleEndian(bytes, 54, 4);  // pixel data offset
+  PutLittleEndian(bytes, 40, 4);  // info header size
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(width), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(height), 4);
+  PutLittleEndian(bytes, 1, 2);   // planes
+  PutLittleEndian(bytes, 24, 2);  // bits per pixel
+  PutLittleEndian(bytes, 0, 4);   // no compression
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(stride * height), 4);
+  for (int index = 0; index < 4; ++index) {
+    PutLittleEndian(bytes, 0, 4);  // resolution and palette fields
+  }
+  for (int row = height - 1; row >= 0; --row) {
+    for (int x = 0; x < width; ++x) {
+      const Rgb& pixel = pixels[static_cast<std::size_t>(row * width + x)];
+      bytes.insert(bytes.end(), {pixel.blue, pixel.green, pixel.red});
+    }
+    bytes.resize(bytes.size() + static_cast<std::size_t>(stride - width * 3), 0);
+  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> MakeWav(std::uint32_t sampleRate) {
+  constexpr std::uint32_t SampleCount = 8;
+  std::vector<std::uint8_t> bytes;
+  PutText(bytes, "RIFF");
+  PutLittleEndian(bytes, 36 + SampleCount * 2, 4);
+  PutText(bytes, "WAVEfmt ");
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, 1, 2);  // mono
+  PutLittleEndian(bytes, sampleRate, 4);
+  PutLittleEndian(bytes, sampleRate * 2, 4);
+  PutLittleEndian(bytes, 2, 2);
+  PutLittleEndian(bytes, 16, 2);
+  PutText(bytes, "data");
+  PutLittleEndian(bytes, SampleCount * 2, 4);
+  bytes.resize(bytes.size() + SampleCount * 2, 0);
+  return bytes;
+}
