@@ -1,0 +1,43 @@
+// board.h: a level's board as the tools hold it: which cells are nodes and which piece stands
+// where.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tools/levels/lattice.h"
+
+inline constexpr int NoNode = -1;
+inline constexpr int FreeNode = 0;
+
+// Per cell (index column * 10 + row): NoNode, FreeNode, or the LinkMask of the piece standing
+// there.
+struct Board {
+  std::array<int, LatticeCells> cells;
+  Board() { cells.fill(NoNode); }
+  int& operator[](Cell cell) { return cells[CellIndex(cell)]; }
+  int operator[](Cell cell) const { return cells[CellIndex(cell)]; }
+  bool operator==(const Board&) const = default;
+};
+
+// A level source: its name, the solved layout and the scrambled start (same nodes, same pieces).
+struct LevelSource {
+  std::string name;
+  Board solved;
+  Board start;
+};
+
+// The piece masks of a board in level-file order (column by column), and the board's nodes.
+std::vector<int> PieceMasks(const Board& board);
+std::vector<Cell> NodeCells(const Board& board);
+int PieceAt(const Board& board, Cell cell);  // 0 off the lattice or without a piece
+
+// True when the arm `bit` of the piece on `cell` finds the partner arm on its neighbour.
+bool ArmLinked(const Board& board, Cell cell, int bit);
+bool PieceComplete(const Board& board, Cell cell);
+int CompletePieceCount(const Board& board);
+// Formed: every piece complete (and at least one piece, as shipped levels always have).
+bool Formed(const Board& board);
+// Same nodes and, cell by cell, the same masks: identical pieces are interchangeable.
+bool SameLayout(const Board& a, const Board& b);

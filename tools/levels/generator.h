@@ -1,0 +1,27 @@
+// generator.h: makes new levels from a seed: a solved layout with a unique solution, scrambled.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "tools/levels/board.h"
+
+struct GeneratorSettings {
+  std::uint32_t seed = 1;
+  int nodes = 12;       // nodes on the board
+  int pieces = 10;      // pieces (nodes - pieces are spare nodes)
+  int extraLinks = 30;  // percent of the remaining possible links added beyond a spanning tree
+  int attempts = 400;   // layouts tried before giving up
+};
+
+struct GeneratedLevel {
+  LevelSource level;
+  std::int64_t explored = 0;  // the solver's effort proving the solution unique
+};
+
+// A level whose solution is unique (identical pieces counted once) and whose start has few
+// complete pieces; nothing when no attempt gives a unique layout.
+std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings);
+
+// Scrambles a solved layout over its nodes so that few pieces start complete and it is not formed.
+Board Scramble(const Board& solved, std::uint32_t seed);

@@ -1,0 +1,45 @@
+// lattice.h: the board lattice as the level tools see it: cells, arm directions and the visible
+// area.
+//
+// The rules are the game's own (a piece's arm points to a neighbour whose column step depends on
+// the parity of its row, and links to the arm pointing back); the tools carry their own copy so
+// that they build without the game's runtime.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int LatticeColumns = 15;
+inline constexpr int LatticeRows = 10;
+inline constexpr int LatticeCells = LatticeColumns * LatticeRows;
+inline constexpr std::array<int, 6> ArmBits = {1, 2, 4, 8, 16, 32};
+
+struct Cell {
+  int column = 0;
+  int row = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// Cells are stored column by column, like the level file: index column * 10 + row.
+inline int CellIndex(Cell cell) {
+  return cell.column * LatticeRows + cell.row;
+}
+inline Cell CellAt(int index) {
+  return {index / LatticeRows, index % LatticeRows};
+}
+bool OnLattice(Cell cell);
+
+// The cell that arm `bit` of a piece on `cell` points to (may lie off the lattice).
+Cell ArmNeighbour(Cell cell, int bit);
+int PartnerArm(int bit);  // 1 <-> 8, 2 <-> 16, 4 <-> 32
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+};
+// Centre of a cell on a 1920 x 1080 display.
+PixelPoint CellCentre(Cell cell);
+
+// True when a piece on the cell is fully on a 1920 x 1080 screen (rows 1..7, columns 1..13 on even
+// rows and 1..12 on odd rows) and its pick-up square (60 px each way) misses both corner captions.
+bool CellPlayable(Cell cell);

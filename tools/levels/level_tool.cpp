@@ -1,0 +1,224 @@
+// level_tool.cpp: the level tool: compile, decompile, check, solve, show, moves and gen.
+//
+//   quorvane_level_tool compile <source.txt> <level file>
+//   quorvane_level_tool decompile <level file>              source text (solved layout found by
+//   search) quorvane_level_tool check <file>...                     sources (.txt) or level files
+//   quorvane_level_tool solve <file> [limit]                count arrangements, show the first
+//   quorvane_level_tool show <file>
+//   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
+//   quorvane_level_tool difficulty <file>...                search effort per level, one line each
+//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/levels/generator.h"
+#include "tools/levels/level_check.h"
+#include "tools/levels/level_file.h"
+#include "tools/levels/level_text.h"
+#include "tools/levels/replay.h"
+#include "tools/levels/show.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+bool IsSource(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+}
+
+// Reads a source, or a level file as a source without a solved grid.
+std::optional<LevelSource> Load(const std::string& path) {
+  if (IsSource(path)) {
+    ParseResult parsed = LoadLevelSource(path);
+    if (!parsed.level) {
+      std::cerr << parsed.error << "\n";
+    }
+    return parsed.level;
+  }
+  const auto bytes = ReadBytes(path);
+  if (!bytes) {
+    std::cerr << "cannot read " << path << "\n";
+    return std::nullopt;
+  }
+  DecodeResult decoded = DecodeLevelFile(*bytes);
+  if (!decoded.board) {
+    std::cerr << path << ": " << decoded.error << "\n";
+    return std::nullopt;
+  }
+  LevelSource level;
+  level.start = *decoded.board;
+  return level;
+}
+
+std::string Node(Cell cell) {
+  return "(" + std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
+}
+
+int Compile(const std::string& source, const std::string& output) {
+  const auto level = Load(source);
+  if (!level) {
+    return 1;
+  }
+  const auto problems = level->solved == Board{} ? CheckBoard(level->start) : CheckSource(*level);
+  for (const std::string& problem : problems) {
+    std::cerr << source << ": " << problem << "\n";
+  }
+  if (!problems.empty()) {
+    return 1;
+  }
+  return WriteBytes(output, EncodeLevelFile(level->start)) ? 0 : 1;
+}
+
+int Decompile(const std::string& path) {
+  auto level = Load(path);
+  if (!level) {
+    return 1;
+  }
+  const SolveResult result = SolveLevel(level->start, 1);
+  if (!result.found.empty()) {
+    level->solved = result.found.front();
+  }
+  std::cout << FormatLevelText(*level, "decompiled from " + path);
+  return 0;
+}
+
+int Check(const std::vector<std::string>& paths) {
+  int failures = 0;
+  for (const std::string& path : paths) {
+    const auto level = Load(path);
+    if (!level) {
+      ++failures;
+      continue;
+    }
+    auto problems = IsSource(path) ? CheckSource(*level) : CheckBoard(level->start);
+    if (SolveLevel(level->start, 1).solutions == 0) {
+      problems.push_back("no solution");
+    }
+    for (const std::string& problem : problems) {
+      std::cerr << path << ": " << problem << "\n";
+    }
+    failures += problems.empty() ? 0 : 1;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+int Solve(const std::string& path, int limit) {
+  const auto level = Load(path);
+  if (!level) {
+    return 1;
+  }
+  const SolveResult result = SolveLevel(level->start, limit);
+  std::cout << "solutions: " << result.solutions
+            << (result.stoppedAtLimit ? " (limit reached)" : "")
+            << "\nexplored: " << result.explored << "\n";
+  if (!result.found.empty()) {
+    std::cout << ShowBoard(result.found.front());
+  }
+  return result.solutions > 0 ? 0 : 1;
+}
+
+int Show(const std::string& path) {
+  const auto level = Load(path);
+  if (!level) {
+    return 1;
+  }
+  std::cout << "start (" << CompletePieceCount(level->start) << " of "
+            << PieceMasks(level->start).size() << " pieces complete):\n"
+            << ShowBoard(level->start);
+  if (level->solved != Board{}) {
+    std::cout << "solved:\n" << ShowBoard(level->solved);
+  }
+  return 0;
+}
+
+int Moves(const std::string& path) {
+  const auto level = Load(path);
+  if (!level || level->solved == Board{}) {
+    std::cerr << path << ": needs a source with a solved grid\n";
+    return 1;
+  }
+  for (const Move& move : ReplayMoves(*level)) {
+    std::cout << Node(move.from) << " -> " << Node(move.to) << "\n";
+  }
+  return 0;
+}
+
+int Difficulty(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const auto level = Load(path);
+    if (!level) {
+      return 1;
+    }
+    const SolveResult result = SolveLevel(level->start, 1000);
+    const auto pieces = PieceMasks(level->start).size();
+    std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
+              << " solutions " << result.solutions << " explored " << result.explored << "\n";
+  }
+  return 0;
+}
+
+int Generate(const std::vector<std::string>& args) {
+  if (args.size() < 4) {
+    return 2;
+  }
+  GeneratorSettings settings;
+  settings.seed = static_cast<std::uint32_t>(std::strtoul(args[0].c_str(), nullptr, 10));
+  settings.nodes = std::atoi(args[1].c_str());
+  settings.pieces = std::atoi(args[2].c_str());
+  settings.extraLinks = std::atoi(args[3].c_str());
+  auto generated = GenerateLevel(settings);
+  if (!generated) {
+    std::cerr << "no unique layout found for these settings\n";
+    return 1;
+  }
+  generated->level.name = args.size() > 4 ? args[4] : "Untitled";
+  std::cout << FormatLevelText(generated->level,
+                               "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
+                                   args[2] + " " + args[3] +
+                                   "\nsearch effort: " + std::to_string(generated->explored));
+  return 0;
+}
+
+int Usage() {
+  std::cerr
+      << "usage: quorvane_level_tool compile|decompile|check|solve|show|moves|difficulty|gen ...\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    return Usage();
+  }
+  const std::string command = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "compile" && args.size() == 2) {
+    return Compile(args[0], args[1]);
+  }
+  if (command == "decompile" && args.size() == 1) {
+    return Decompile(args[0]);
+  }
+  if (command == "check") {
+    return Check(args);
+  }
+  if (command == "solve" && !args.empty()) {
+    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000);
+  }
+  if (command == "show" && args.size() == 1) {
+    return Show(args[0]);
+  }
+  if (command == "moves" && args.size() == 1) {
+    return Moves(args[0]);
+  }
+  if (command == "difficulty") {
+    return Difficulty(args);
+  }
+  if (command == "gen") {
+    const int result = Generate(args);
+    return result == 2 ? Usage() : result;
+  }
+  return Usage();
+}
