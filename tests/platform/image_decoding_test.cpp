@@ -1,0 +1,247 @@
+// image_decoding_test.cpp: BMP and JPEG decoding, black as transparent, and refusal of bad files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include <jpeglib.h>
+
+#include "platform/raster/decode.h"
+#include "platform/raster/pixel.h"
+#include "test_files.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& bytes, std::uint32_t value, int size) {
+  for (int index = 0; index < size; ++index) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
+  }
+}
+
+// A BMP with a 40-byte info header: palette entries (BGRx, 4 bytes each), then the rows as given.
+struct BmpSpec {
+  std::int32_t width = 1;
+  std::int32_t height = 1;
+  std::uint16_t bitCount = 24;
+  std::uint32_t compression = 0;
+  std::uint32_t colorsUsed = 0;
+  Bytes extra;  // bit masks or palette, after the info header
+  Bytes rows;
+};
+
+Bytes MakeBmp(const BmpSpec& spec) {
+  Bytes bytes = {'B', 'M'};
+  const auto offset = static_cast<std::uint32_t>(54 + spec.extra.size());
+  Put(bytes, offset + static_cast<std::uint32_t>(spec.rows.size()), 4);
+  Put(bytes, 0, 4);
+  Put(bytes, offset, 4);
+  Put(bytes, 40, 4);
+  Put(bytes, static_cast<std::uint32_t>(spec.width), 4);
+  Put(bytes, static_cast<std::uint32_t>(spec.height), 4);
+  Put(bytes, 1, 2);
+  Put(bytes, spec.bitCount, 2);
+  Put(bytes, spec.compression, 4);
+  Put(bytes, static_cast<std::uint32_t>(spec.rows.size()), 4);
+  Put(bytes, 0, 4);
+  Put(bytes, 0, 4);
+  Put(bytes, spec.colorsUsed, 4);
+  Put(bytes, 0, 4);
+  bytes.insert(bytes.end(), spec.extra.begin(), spec.extra.end());
+  bytes.insert(bytes.end(), spec.rows.begin(), spec.rows.end());
+  return bytes;
+}
+
+// A JPEG made with libjpeg's encoder from RGB rows, or greyscale when components is 1.
+Bytes EncodeJpeg(int width, int height, int components, const Bytes& samples) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data()) +
+                   static_cast<std::size_t>(info.next_scanline) * width * components;
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}
+
+Bytes SolidRgb(int width, int height, Rgb colour) {
+  Bytes samples;
+  for (int index = 0; index < width * height; ++index) {
+    samples.insert(samples.end(), {colour.red, colour.green, colour.blue});
+  }
+  return samples;
+}
+
+std::uint32_t Argb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return PackOpaque({red, green, blue});
+}
+
+bool Near(std::uint32_t pixel, Rgb colour, int tolerance) {
+  const auto close = [&](int shift, int value) {
+    return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - value) <= tolerance;
+  };
+  return PixelAlpha(pixel) == 255 && close(16, colour.red) && close(8, colour.green) &&
+         close(0, colour.blue);
+}
+
+}  // namespace
+
+TEST(BmpDecoding, TwentyFourBitsBottomUpWithPaddingAndBlackAsTransparent) {
+  const Bytes bytes = MakeBmp24(3, 2,
+                                {{10, 20, 30},
+                                 {0, 0, 0},
+                                 {255, 0, 1},  //
+                                 {1, 0, 0},
+                                 {0, 0, 1},
+                                 {200, 100, 50}});
+  const std::optional<Image> image = DecodeBmp(bytes);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 3);
+  EXPECT_EQ(image->height, 2);
+  EXPECT_EQ(image->pixels,
+            (std::vector<std::uint32_t>{Argb(10, 20, 30), 0u, Argb(255, 0, 1), Argb(1, 0, 0),
+                                        Argb(0, 0, 1), Argb(200, 100, 50)}));
+}
+
+TEST(BmpDecoding, PalettesTopDownRowsAndBitMasks) {
+  // Palette: 0 black, 1 blue-ish, 2 orange; index 7 is past the palette and reads as black.
+  const Bytes palette = {0, 0, 0, 0, 200, 10, 5, 0, 0, 128, 255, 0};
+  struct Case {
+    const char* name;
+    BmpSpec spec;
+    std::vector<std::uint32_t> expected;
+  };
+  const Case cases[] = {
+      {"8 bits, top-down",
+       {2, -2, 8, 0, 3, palette, {1, 2, 0, 0, 7, 0, 0, 0}},
+       {Argb(5, 10, 200), Argb(255, 128, 0), 0u, 0u}},
+      {"4 bits",
+       {3, 1, 4, 0, 3, palette, {0x12, 0x00, 0, 0}},
+       {Argb(5, 10, 200), Argb(255, 128, 0), 0u}},
+      {"1 bit",
+       {3, 1, 1, 0, 2, palette, {0xA0, 0, 0, 0}},
+       {Argb(5, 10, 200), 0u, Argb(5, 10, 200)}},
+      {"32 bits, plain", {2, 1, 32, 0, 0, {}, {3, 2, 1, 0xFF, 0, 0, 0, 0xFF}}, {Argb(1, 2, 3), 0u}},
+      {"32 bits, masks (RGBA order)",
+       {1, 1, 32, 3, 0, {0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0xFF, 0}, {9, 8, 7, 0xFF}},
+       {Argb(9, 8, 7)}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Image> image = DecodeBmp(MakeBmp(c.spec));
+    ASSERT_TRUE(image) << c.name;
+    EXPECT_EQ(image->pixels, c.expected) << c.name;
+  }
+}
+
+TEST(BmpDecoding, RefusesBadHeaders) {
+  const Bytes row = {1, 2, 3, 0};
+  struct Case {
+    const char* name;
+    BmpSpec spec;
+  };
+  const Case cases[] = {
+      {"zero width", {0, 1, 24, 0, 0, {}, row}},
+      {"negative width", {-1, 1, 24, 0, 0, {}, row}},
+      {"zero height", {1, 0, 24, 0, 0, {}, row}},
+      {"lowest height", {1, std::numeric_limits<std::int32_t>::min(), 24, 0, 0, {}, row}},
+      {"huge width", {std::numeric_limits<std::int32_t>::max(), 1, 24, 0, 0, {}, row}},
+      {"rows missing", {1, 2, 24, 0, 0, {}, row}},
+      {"16 bits", {1, 1, 16, 0, 0, {}, row}},
+      {"run-length compressed", {1, 1, 8, 1, 0, Bytes(1024, 0), row}},
+      {"palette larger than its bits allow", {1, 1, 1, 0, 3, Bytes(12, 0), row}},
+      {"palette past the end", {1, 1, 8, 0, 200, Bytes(8, 0), row}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(DecodeBmp(MakeBmp(c.spec))) << c.name;
+  }
+}
+
+TEST(BmpDecoding, EveryTruncationIsRefused) {
+  const Bytes bytes = MakeBmp24(3, 3, std::vector<Rgb>(9, Rgb{1, 2, 3}));
+  ASSERT_TRUE(DecodeBmp(bytes));
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_FALSE(DecodeBmp(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length))))
+        << length << " bytes";
+  }
+}
+
+TEST(JpegDecoding, ColourAndGreyPicturesDecode) {
+  const std::optional<Image> colour =
+      DecodeJpeg(EncodeJpeg(16, 8, 3, SolidRgb(16, 8, {200, 30, 60})));
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(colour->width, 16);
+  EXPECT_EQ(colour->height, 8);
+  EXPECT_TRUE(Near(colour->pixels[0], {200, 30, 60}, 6));
+  EXPECT_TRUE(Near(colour->pixels.back(), {200, 30, 60}, 6));
+
+  const std::optional<Image> grey = DecodeJpeg(EncodeJpeg(5, 3, 1, Bytes(15, 90)));
+  ASSERT_TRUE(grey);
+  EXPECT_EQ(grey->width, 5);
+  EXPECT_TRUE(Near(grey->pixels[7], {90, 90, 90}, 2));
+}
+
+TEST(JpegDecoding, PureBlackBecomesTransparent) {
+  const std::optional<Image> black = DecodeJpeg(EncodeJpeg(16, 16, 3, SolidRgb(16, 16, {})));
+  ASSERT_TRUE(black);
+  for (const std::uint32_t pixel : black->pixels) {
+    ASSERT_EQ(pixel, 0u);
+  }
+}
+
+TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
+  const Bytes bytes = EncodeJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
+  ASSERT_TRUE(DecodeJpeg(bytes));
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_FALSE(DecodeJpeg(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length))))
+        << length << " of " << bytes.size() << " bytes";
+  }
+  Bytes garbage = {0xFF, 0xD8};
+  garbage.resize(400, 0x5A);
+  EXPECT_FALSE(DecodeJpeg(garbage));
+  // Overwrite the frame header's height and width (after its marker, length and precision) with 0.
+  Bytes zeroSize = bytes;
+  for (std::size_t at = 0; at + 8 < zeroSize.size(); ++at) {
+    if (zeroSize[at] == 0xFF && zeroSize[at + 1] == 0xC0) {
+      std::fill(zeroSize.begin() + static_cast<long>(at) + 5,
+                zeroSize.begin() + static_cast<long>(at) + 9, 0);
+      break;
+    }
+  }
+  EXPECT_FALSE(DecodeJpeg(zeroSize));
+}
+
+TEST(PictureFiles, LoadByContentAndRefuseOthers) {
+  TempFolder folder;
+  WriteBytes(folder.File("named.jpg"), MakeBmp24(2, 1, {{1, 1, 1}, {2, 2, 2}}));
+  WriteBytes(folder.File("picture.bmp"), EncodeJpeg(8, 8, 3, SolidRgb(8, 8, {100, 100, 100})));
+  WriteBytes(folder.File("text.bmp"), {'h', 'e', 'l', 'l', 'o'});
+  WriteBytes(folder.File("empty.jpg"), {});
+  const std::optional<Image> bmp = LoadImageFile(folder.File("named.jpg"));
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(bmp->width, 2);
+  const std::optional<Image> jpeg = LoadImageFile(folder.File("picture.bmp"));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->width, 8);
+  EXPECT_FALSE(LoadImageFile(folder.File("text.bmp")));
+  EXPECT_FALSE(LoadImageFile(folder.File("empty.jpg")));
+  EXPECT_FALSE(LoadImageFile(folder.File("absent.jpg")));
+  EXPECT_FALSE(LoadImageFile(folder.Path().string()));
+}

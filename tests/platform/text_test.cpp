@@ -1,0 +1,120 @@
+// text_test.cpp: fonts resolved by face name, sized at 96 dpi, measured and drawn.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/common/text_render.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int TitleFont = 1;
+constexpr int SmallFont = 2;
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    headless::SetScreenSize(400, 100);
+    InitPlatform();
+    fontFile = ResolveFontFile("Times New Roman");
+    if (fontFile.empty() || !std::filesystem::exists(fontFile)) {
+      GTEST_SKIP() << "no font on this machine answers to \"Times New Roman\" (install "
+                      "fonts-liberation)";
+    }
+    LoadFont(TitleFont, "Times New Roman", 30);
+    LoadFont(SmallFont, "Times New Roman", 10);
+  }
+  void TearDown() override {
+    ShutdownPlatform();
+    headless::Reset();
+  }
+
+  // Height of a line in the resolved font opened directly at a pixel size.
+  std::int64_t DirectHeight(int pixels) {
+    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font, "Ag", &width, &height);
+    TTF_CloseFont(font);
+    return height;
+  }
+
+  // Bounding box of the pixels of the framebuffer that are not black.
+  struct Box {
+    std::int64_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  };
+  static Box InkBox() {
+    Box box;
+    const Image& image = headless::Framebuffer();
+    for (std::int64_t y = 0; y < image.height; ++y) {
+      for (std::int64_t x = 0; x < image.width; ++x) {
+        if ((image.pixels[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFFu) != 0) {
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                 std::max(box.bottom, y)};
+        }
+      }
+    }
+    return box;
+  }
+
+  std::string fontFile;
+};
+
+}  // namespace
+
+TEST(TextSizes, PointsBecomePixelsAtNinetySixDotsPerInch) {
+  EXPECT_EQ(PointsToPixels(30), 40);
+  EXPECT_EQ(PointsToPixels(10), 13);
+}
+
+TEST_F(TextTest, FontsOpenAtTheirPixelSize) {
+  EXPECT_EQ(TextHeight(TitleFont, "Ag"), DirectHeight(40));
+  EXPECT_EQ(TextHeight(SmallFont, "Ag"), DirectHeight(13));
+}
+
+TEST_F(TextTest, WidthsGrowWithTheText) {
+  const std::int64_t shortWidth = TextWidth(TitleFont, "Reset");
+  const std::int64_t longWidth = TextWidth(TitleFont, "Continue");
+  EXPECT_GT(shortWidth, 0);
+  EXPECT_GT(longWidth, shortWidth);
+  EXPECT_LT(TextWidth(SmallFont, "Continue"), longWidth);
+  EXPECT_EQ(TextWidth(TitleFont, ""), 0);
+  EXPECT_EQ(TextWidth(7, "Continue"), 0) << "an absent font measures 0";
+  EXPECT_EQ(TextHeight(7, "Continue"), 0);
+}
+
+TEST_F(TextTest, AFaceThatCannotOpenLeavesTheNumberAsItWas) {
+  const std::int64_t before = TextWidth(TitleFont, "Continue");
+  LoadFont(TitleFont, "Times New Roman", 0);
+  EXPECT_EQ(TextWidth(TitleFont, "Continue"), before);
+}
+
+TEST_F(TextTest, TextIsDrawnInsideItsBoxOnScreenAndOnCanvas) {
+  const std::int64_t width = TextWidth(TitleFont, "Continue");
+  const std::int64_t height = TextHeight(TitleFont, "Continue");
+  for (const bool composing : {false, true}) {
+    ClearScreen({0, 0, 0});
+    if (composing) {
+      BeginComposition();
+    }
+    DrawText(TitleFont, 30, 20, "Continue", {255, 255, 255});
+    DrawText(7, 0, 0, "absent font", {255, 255, 255});
+    if (composing) {
+      CaptureComposition(100);
+      DrawSpriteOpaque(100, 0, 0);
+    }
+    const auto box = InkBox();
+    EXPECT_GE(box.left, 30) << "composing " << composing;
+    EXPECT_GE(box.top, 20);
+    EXPECT_LT(box.right, 30 + width);
+    EXPECT_LT(box.bottom, 20 + height);
+    EXPECT_GT(box.right - box.left, width / 2) << "the ink spans most of the measured width";
+    // Glyph stems are fully covered somewhere: the colour itself appears.
+    const std::vector<std::uint32_t>& pixels = headless::Framebuffer().pixels;
+    EXPECT_NE(std::find(pixels.begin(), pixels.end(), 0xFFFFFFFFu), pixels.end());
+  }
+}
