@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "platform/sdl/desktop_pointer.h"
 #include "platform/sdl/sdl_context.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool PointerInsideWindow(int& x, int& y) {
   int windowY = 0;
   int width = 0;
   int height = 0;
-  SDL_GetGlobalMouseState(&x, &y);
+  QueryDesktopPointer(GameWindow, x, y);
   SDL_GetWindowPosition(GameWindow, &windowX, &windowY);
   SDL_GetWindowSize(GameWindow, &width, &height);
   x -= windowX;

@@ -55,6 +55,14 @@ SDL_Renderer* CreateSoftwareRenderer() {
   return renderer;
 }
 
+// The desktop's area: the window's size before the window manager makes it full-screen, and its
+// size where no window manager runs (Xvfb), which would otherwise leave it at its first size.
+SDL_Rect DesktopBounds() {
+  SDL_Rect bounds{0, 0, 1920, 1080};
+  SDL_GetDisplayBounds(0, &bounds);
+  return bounds;
+}
+
 }  // namespace
 
 int ClampToInt(std::int64_t value) {
@@ -66,15 +74,15 @@ int ClampToInt(std::int64_t value) {
 void OpenGameWindow(const std::string& title) {
   // The window is made ready for OpenGL from the start: creating a GL renderer for a window made
   // without it destroys and re-creates the window, which then maps twice.
+  const SDL_Rect bounds = DesktopBounds();
   const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-  GameWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1,
-                                1, flags | SDL_WINDOW_OPENGL);
-  if (!GameWindow) {
-    GameWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                  1, 1, flags);
-  }
-  if (GameWindow) {
-    SDL_GetWindowSize(GameWindow, &InnerWidth, &InnerHeight);
+  for (const Uint32 extraFlags : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    GameWindow =
+        SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags | extraFlags);
+    if (GameWindow) {
+      SDL_GetWindowSize(GameWindow, &InnerWidth, &InnerHeight);
+      return;
+    }
   }
 }
 
