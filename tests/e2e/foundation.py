@@ -1,0 +1,83 @@
+"""foundation.py: whole-game checks of the window, the start-up picture and the ways the game ends.
+
+Usage: foundation.py EXECUTABLE SCENARIO WIDTHxHEIGHT
+Scenarios:
+  window-and-picture  the window covers the display and shows images/1.jpg centred (cropped on
+                      displays smaller than 1920 x 1080)
+  escape              Escape ends the game with exit code 0
+  sigterm             SIGTERM ends the game
+"""
+
+import os
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import Session, check, run_scenario  # noqa: E402
+import picture_fixture  # noqa: E402
+
+ENDING_DEADLINE = 10.0
+
+
+def picture_offsets(width, height):
+    """Where a centred 1920 x 1080 picture lies: half the difference, truncated toward zero."""
+    return (int((width - 1920) / 2), int((height - 1080) / 2))
+
+
+def expected_picture_pixels(width, height):
+    offset_x, offset_y = picture_offsets(width, height)
+    expected = {}
+    for picture_x, picture_y in picture_fixture.border_probes():
+        x, y = picture_x + offset_x, picture_y + offset_y
+        if 0 <= x < width and 0 <= y < height:
+            expected[(x, y)] = picture_fixture.cell_colour(picture_x, picture_y)
+    return expected
+
+
+def start_on_cell_picture(session, executable):
+    folder = session.make_game_folder()
+    picture_fixture.write_cell_picture(os.path.join(folder, "images", "1.jpg"))
+    game = session.start_game(executable, folder)
+    geometry = game.wait_for_window()
+    return game, geometry
+
+
+def window_and_picture(session, executable):
+    game, geometry = start_on_cell_picture(session, executable)
+    check(geometry == (0, 0, session.width, session.height, "IsViewable"),
+          f"window geometry {geometry}, expected the whole {session.width}x{session.height} display")
+    session.wait_for_pixels(expected_picture_pixels(session.width, session.height),
+                            picture_fixture.COLOUR_TOLERANCE)
+    check(game.process.poll() is None, "the game ended on its own")
+
+
+def escape(session, executable):
+    game, _ = start_on_cell_picture(session, executable)
+    # The first frame is up once the picture shows; Escape is sampled from then on.
+    session.wait_for_pixels(expected_picture_pixels(session.width, session.height),
+                            picture_fixture.COLOUR_TOLERANCE)
+    session.press_key("Escape")
+    code = game.wait_for_exit(ENDING_DEADLINE)
+    check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
+
+
+def sigterm(session, executable):
+    game, _ = start_on_cell_picture(session, executable)
+    game.send_signal(signal.SIGTERM)
+    code = game.wait_for_exit(ENDING_DEADLINE)
+    check(code == -signal.SIGTERM, f"exit code {code} after SIGTERM, expected the signal's end")
+
+
+SCENARIOS = {"window-and-picture": window_and_picture, "escape": escape, "sigterm": sigterm}
+
+
+def main(arguments):
+    check(len(arguments) == 3 and arguments[1] in SCENARIOS, __doc__)
+    executable, name, size = arguments
+    width, height = (int(part) for part in size.split("x"))
+    with Session(width, height) as session:
+        SCENARIOS[name](session, executable)
+
+
+if __name__ == "__main__":
+    run_scenario(main)
