@@ -104,11 +104,19 @@ TEST_F(CarryingTest, PutDownOnAnOccupiedNodeSwaps) {
   EXPECT_EQ(PlacementCell(4, 2), PieceB.mask);
   EXPECT_EQ(SoundsPlayed(), 2u);
 
-  ClickAt(3, 2);  // the displaced piece goes down on the free node
+  // Swapping back on the same node: slot 1 still names that node, but only slots 2..n are the
+  // piece standing there.
+  ClickAt(4, 2);
+  EXPECT_EQ(CarryState.carriedMask, PieceB.mask);
+  EXPECT_EQ(Slot(1), (SlotValues{4, 2, PieceB.mask}));
+  EXPECT_EQ(Slot(3), Values(PieceC));
+  EXPECT_EQ(PlacementCell(4, 2), PieceC.mask);
+
+  ClickAt(3, 2);  // the carried piece goes down on the free node
   EXPECT_FALSE(CarryState.carrying);
-  EXPECT_EQ(Slot(1), (SlotValues{3, 2, PieceC.mask}));
-  EXPECT_EQ(Slot(3), (SlotValues{4, 2, PieceB.mask}));
-  EXPECT_EQ(SoundsPlayed(), 3u);
+  EXPECT_EQ(Slot(1), Values(PieceB));
+  EXPECT_EQ(Slot(3), Values(PieceC));
+  EXPECT_EQ(SoundsPlayed(), 4u);
 }
 
 TEST_F(CarryingTest, PressesThatHitNoUsablePositionChangeNothing) {
