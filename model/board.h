@@ -1,7 +1,8 @@
 // board.h: the lattice, its screen geometry, and the per-level model of nodes and pieces.
 //
-// Lifetimes: BoardOrigin and ArmOffsetTable are computed once per run (InitBoardGeometry); NodeGrid,
-// PieceTable, PlacementGrid, CarryState and GlowPulse are replaced by value at every level set-up.
+// Lifetimes: BoardOrigin and ArmOffsetTable are computed once per run (InitBoardGeometry);
+// NodeGrid, PieceTable, PlacementGrid, CarryState and GlowPulse are replaced by value at every
+// level set-up.
 #pragma once
 
 #include <array>

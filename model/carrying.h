@@ -6,8 +6,9 @@
 
 #include "model/board.h"
 
-// True from the frame a press is acted on until the first frame the button is seen up. Lives for the
-// whole run; the play screen sets it before the first level so a menu click is not taken as a move.
+// True from the frame a press is acted on until the first frame the button is seen up. Lives for
+// the whole run; the play screen sets it before the first level so a menu click is not taken as a
+// move.
 extern bool ClickLatch;
 
 // The grid position whose centre lies strictly within 60 px on both axes of the mouse, if any.
@@ -15,4 +16,5 @@ std::optional<GridCell> GridPositionUnderMouse(std::int64_t mouseX, std::int64_t
 // Click step 1, right after the input sample: a released button frees the latch.
 void ReleaseClickLatch(bool leftHeld);
 // Click steps 2 to 4: acts on a fresh press while the level is not formed (lift, put down or swap).
+// A lift or swap on a cell that no slot stands on does nothing: no sound, no change.
 void ClickStep(std::int64_t mouseX, std::int64_t mouseY, bool leftHeld);

@@ -17,8 +17,9 @@ struct ArmState {
   bool linked = false;
 };
 
-// Arm `bit` of the piece standing on (column, row): present when the PlacementGrid cell there has the
-// bit, linked when the neighbour cell in that direction has the partner bit.
+// Arm `bit` of the piece standing on (column, row): present when the PlacementGrid cell there has
+// the bit, linked when it is present and the neighbour cell in that direction has the partner bit.
+// Cells outside the 17 x 12 PlacementGrid read as empty.
 ArmState EvaluateArm(std::int64_t column, std::int64_t row, std::int64_t bit);
 // False for the carry slot while a piece is carried: it stands on no node.
 bool SlotOnBoard(std::int64_t slot);
