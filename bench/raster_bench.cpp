@@ -1,0 +1,115 @@
+// raster_bench.cpp: the cost of the CPU pixel work that compositions and headless frames use.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/raster/decode.h"
+#include "platform/raster/draw.h"
+
+namespace {
+
+constexpr std::int64_t ScreenWidth = 1920;
+constexpr std::int64_t ScreenHeight = 1080;
+
+Image Gradient(std::int64_t width, std::int64_t height) {
+  Image image = MakeImage(width, height);
+  for (std::int64_t y = 0; y < height; ++y) {
+    for (std::int64_t x = 0; x < width; ++x) {
+      image.pixels[static_cast<std::size_t>(y * width + x)] =
+          PackOpaque({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                      static_cast<std::uint8_t>(x + y)});
+    }
+  }
+  return image;
+}
+
+// A full-screen picture encoded the way the game's backgrounds are: a JPEG of quality 90.
+std::vector<std::uint8_t> ScreenJpeg() {
+  const Image picture = Gradient(ScreenWidth, ScreenHeight);
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = ScreenWidth;
+  info.image_height = ScreenHeight;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(ScreenWidth * 3);
+  while (info.next_scanline < info.image_height) {
+    for (std::int64_t x = 0; x < ScreenWidth; ++x) {
+      const std::uint32_t pixel =
+          picture.pixels[static_cast<std::size_t>(info.next_scanline * ScreenWidth + x)];
+      row[static_cast<std::size_t>(x * 3)] = static_cast<JSAMPLE>(pixel >> 16);
+      row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<JSAMPLE>(pixel >> 8);
+      row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<JSAMPLE>(pixel);
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}
+
+void FullScreenOpaqueBlit(benchmark::State& state) {
+  const Image backdrop = Gradient(ScreenWidth, ScreenHeight);
+  Image screen = MakeImage(ScreenWidth, ScreenHeight);
+  for (auto _ : state) {
+    BlitOpaque(screen, backdrop, 0, 0);
+    benchmark::DoNotOptimize(screen.pixels.data());
+  }
+}
+BENCHMARK(FullScreenOpaqueBlit)->Unit(benchmark::kMillisecond);
+
+void SmallSpriteBlendedBlit(benchmark::State& state) {
+  const Image sprite = Gradient(64, 64);
+  Image screen = MakeImage(ScreenWidth, ScreenHeight);
+  for (auto _ : state) {
+    BlitBlended(screen, sprite, 500, 300, static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(screen.pixels.data());
+  }
+}
+BENCHMARK(SmallSpriteBlendedBlit)->Arg(255)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+// The lattice stripes of one level backdrop: diagonal pairs every 150 x 300 pixels and a horizontal
+// stripe every 150 pixels, all blended at alpha 41.
+void BackdropStripes(benchmark::State& state) {
+  Image screen = MakeImage(ScreenWidth, ScreenHeight);
+  for (auto _ : state) {
+    for (std::int64_t j = -900; j <= ScreenHeight + 900; j += 300) {
+      for (std::int64_t i = -900; i <= ScreenWidth + 900; i += 150) {
+        DrawImageLine(screen, i, j, i - 150, j + 300, {111, 111, 111}, 41);
+        DrawImageLine(screen, i, j, i + 150, j + 300, {111, 111, 111}, 41);
+      }
+    }
+    for (std::int64_t k = -900; k <= ScreenHeight + 900; k += 150) {
+      DrawImageLine(screen, 0, k, ScreenWidth, k, {111, 111, 111}, 41);
+    }
+    benchmark::DoNotOptimize(screen.pixels.data());
+  }
+}
+BENCHMARK(BackdropStripes)->Unit(benchmark::kMicrosecond);
+
+void FullScreenJpegDecode(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = ScreenJpeg();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DecodeJpeg(bytes));
+  }
+}
+BENCHMARK(FullScreenJpegDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
