@@ -227,7 +227,16 @@ class Session:
         self.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1"])
 
     def press_key(self, key):
+        """Presses and releases at once: a game samples the keyboard once per frame, so a key that a
+        slow frame spans may go unseen, as for a player's too-quick tap."""
         self.run(["xdotool", "key", key])
+
+    def hold_key(self, key):
+        """Holds a key down until release_key: seen by the next keyboard sample however slow."""
+        self.run(["xdotool", "keydown", key])
+
+    def release_key(self, key):
+        self.run(["xdotool", "keyup", key])
 
     # ---- Looking at the screen ----
 

@@ -56,8 +56,9 @@ def escape(session, executable):
     # The first frame is up once the picture shows; Escape is sampled from then on.
     session.wait_for_pixels(expected_picture_pixels(session.width, session.height),
                             picture_fixture.COLOUR_TOLERANCE)
-    session.press_key("Escape")
+    session.hold_key("Escape")
     code = game.wait_for_exit(ENDING_DEADLINE)
+    session.release_key("Escape")
     check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
 
 

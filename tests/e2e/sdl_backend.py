@@ -105,8 +105,9 @@ def scenario(arguments):
             check(events == ["press", "release", "press", "release", "release"],
                   f"button events {events}")
 
-            session.press_key("Escape")
+            session.hold_key("Escape")
             code = process.wait(timeout=10)
+            session.release_key("Escape")
             check(code == 0, f"exit code {code} after Escape")
         finally:
             if process.poll() is None:
