@@ -9,7 +9,8 @@
 // PointerX() call after the previous step's events were all taken (TakeWindowEvent returned false)
 // starts the next step: its pointer position becomes current, its window events wait in the queue,
 // and its Escape state is what keyboard samples see from then on. When the script runs out, the
-// last position and key state stay and no more events come.
+// last position and key state stay and no more events come. Before the first step the pointer is
+// outside (-1, -1), no button is held and Escape is up.
 #pragma once
 
 #include <cstddef>
