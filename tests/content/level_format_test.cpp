@@ -1,0 +1,98 @@
+// level_format_test.cpp: the level source text and the binary level file, read back as written.
+#include <gtest/gtest.h>
+
+#include "tools/levels/level_file.h"
+#include "tools/levels/level_sources.h"
+#include "tools/levels/level_text.h"
+
+namespace {
+
+LevelSource SmallLevel() {
+  LevelSource level;
+  level.name = "Two lights";
+  level.solved[{6, 4}] = 2;
+  level.solved[{7, 4}] = 16;
+  level.solved[{8, 4}] = FreeNode;
+  level.start[{6, 4}] = 2;
+  level.start[{7, 4}] = FreeNode;
+  level.start[{8, 4}] = 16;
+  return level;
+}
+
+TEST(LevelFormat, TextRoundTripKeepsNameAndBothGrids) {
+  const LevelSource level = SmallLevel();
+  const ParseResult parsed = ParseLevelText(FormatLevelText(level, "a comment"));
+  ASSERT_TRUE(parsed.level) << parsed.error;
+  EXPECT_EQ(parsed.level->name, "Two lights");
+  EXPECT_EQ(parsed.level->solved, level.solved);
+  EXPECT_EQ(parsed.level->start, level.start);
+}
+
+TEST(LevelFormat, LevelFileHasTheGameLayout) {
+  const std::vector<std::uint8_t> bytes = EncodeLevelFile(SmallLevel().start);
+  ASSERT_EQ(bytes.size(), 151u + 3 * 2);
+  EXPECT_EQ(bytes[6 * 10 + 4], 1);  // node (6, 4), column by column
+  EXPECT_EQ(bytes[7 * 10 + 4], 1);
+  EXPECT_EQ(bytes[4 * 10 + 6], 0);
+  EXPECT_EQ(bytes[150], 2);
+  // Pieces in column order: (6, 4) mask 2, then (8, 4) mask 16.
+  const std::vector<std::uint8_t> records(bytes.begin() + 151, bytes.end());
+  EXPECT_EQ(records, (std::vector<std::uint8_t>{6, 4, 2, 8, 4, 16}));
+}
+
+TEST(LevelFormat, EveryShippedLevelSurvivesCompileAndDecompile) {
+  for (int level = 1; level <= ShippedLevelCount; ++level) {
+    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    const DecodeResult decoded = DecodeLevelFile(EncodeLevelFile(parsed.level->start));
+    ASSERT_TRUE(decoded.board) << "level " << level << ": " << decoded.error;
+    EXPECT_EQ(*decoded.board, parsed.level->start) << "level " << level;
+    const ParseResult again = ParseLevelText(FormatLevelText(*parsed.level));
+    ASSERT_TRUE(again.level);
+    EXPECT_EQ(again.level->start, parsed.level->start);
+    EXPECT_EQ(again.level->solved, parsed.level->solved);
+  }
+}
+
+TEST(LevelFormat, DecodeRejectsMalformedFiles) {
+  const std::vector<std::uint8_t> good = EncodeLevelFile(SmallLevel().start);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"short header", {good.begin(), good.begin() + 100}});
+  cases.push_back({"truncated record", {good.begin(), good.end() - 1}});
+  auto changed = [&](std::size_t at, std::uint8_t value) {
+    std::vector<std::uint8_t> bytes = good;
+    bytes[at] = value;
+    return bytes;
+  };
+  cases.push_back({"node byte 2", changed(3, 2)});
+  cases.push_back({"negative count", changed(150, 200)});
+  cases.push_back({"piece off the nodes", changed(151, 3)});
+  cases.push_back({"mask 0", changed(153, 0)});
+  cases.push_back({"mask 64", changed(153, 64)});
+  cases.push_back({"two pieces on a node", changed(154, 6)});
+  for (const Case& c : cases) {
+    EXPECT_FALSE(DecodeLevelFile(c.bytes).board) << c.what;
+  }
+  EXPECT_TRUE(DecodeLevelFile(good).board);
+}
+
+TEST(LevelFormat, ParserReportsBadText) {
+  const std::string good = FormatLevelText(SmallLevel());
+  const std::string cases[] = {
+      "name: x\n",                                          // no start grid
+      good.substr(0, good.size() - 40),                     // a grid cut short
+      std::string(good).replace(good.find("16"), 2, "64"),  // mask out of range
+      std::string(good).replace(good.find(" o"), 2, " x"),  // unknown position
+  };
+  for (const std::string& text : cases) {
+    const ParseResult parsed = ParseLevelText(text);
+    EXPECT_FALSE(parsed.level);
+    EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+}  // namespace
