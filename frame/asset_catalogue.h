@@ -1,4 +1,5 @@
-// asset_catalogue.h: the fixed numbers under which sprites, sounds and fonts are loaded, and their files.
+// asset_catalogue.h: the fixed numbers under which sprites, sounds and fonts are loaded, and their
+// files.
 #pragma once
 
 #include <array>
@@ -7,9 +8,9 @@ namespace SpriteId {
 inline constexpr int Pointer = 0;
 inline constexpr int BodyDark = 1;
 inline constexpr int BodyLight = 2;
-inline constexpr int ArmDarkHorizontal = 10;       // arms 2 and 16
-inline constexpr int ArmDarkFalling = 11;          // arms 4 and 32
-inline constexpr int ArmDarkRising = 12;           // arms 1 and 8
+inline constexpr int ArmDarkHorizontal = 10;  // arms 2 and 16
+inline constexpr int ArmDarkFalling = 11;     // arms 4 and 32
+inline constexpr int ArmDarkRising = 12;      // arms 1 and 8
 inline constexpr int ArmLitHorizontal = 20;
 inline constexpr int ArmLitFalling = 21;
 inline constexpr int ArmLitRising = 22;

@@ -13,7 +13,9 @@ constexpr Rgb Grey{160, 160, 160};
 constexpr Rgb White{255, 255, 255};
 }  // namespace
 
-std::string VersionCaption() { return std::string("Quorvane ") + QuorvaneVersion; }
+std::string VersionCaption() {
+  return std::string("Quorvane ") + QuorvaneVersion;
+}
 
 std::string LevelCaption() {
   return std::to_string(LevelProgress) + " / " + std::to_string(LevelCount);

@@ -26,6 +26,10 @@ void SampleFrameInput() {
   FrameInput = sample;
 }
 
-void SampleKeyboardState() { SampleKeyboard(); }
+void SampleKeyboardState() {
+  SampleKeyboard();
+}
 
-bool EscapeHeld() { return EscapeDownInSnapshot(); }
+bool EscapeHeld() {
+  return EscapeDownInSnapshot();
+}

@@ -20,7 +20,8 @@ extern FrameInputValues FrameInput;
 
 // Takes every pending window event and updates the latch from each; never waits.
 void DrainWindowEvents();
-// MouseX, then MouseY, then the drain, then LeftHeld from the latch. The only place events are taken.
+// MouseX, then MouseY, then the drain, then LeftHeld from the latch. The only place events are
+// taken.
 void SampleFrameInput();
 // Takes the keyboard snapshot that EscapeHeld answers from.
 void SampleKeyboardState();

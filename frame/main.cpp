@@ -1,4 +1,6 @@
 // main.cpp: the game executable's entry point.
 #include "frame/main_sequence.h"
 
-int main() { return RunGame(); }
+int main() {
+  return RunGame();
+}

@@ -12,6 +12,10 @@ void ComputeScreenLayout(std::int64_t screenWidth, std::int64_t screenHeight) {
       screenHeight >= ReferenceHeight ? (screenHeight - ReferenceHeight) / 2 : 0;
 }
 
-std::int64_t PictureOffsetX() { return (ScreenLayout.ScreenWidth - ReferenceWidth) / 2; }
+std::int64_t PictureOffsetX() {
+  return (ScreenLayout.ScreenWidth - ReferenceWidth) / 2;
+}
 
-std::int64_t PictureOffsetY() { return (ScreenLayout.ScreenHeight - ReferenceHeight) / 2; }
+std::int64_t PictureOffsetY() {
+  return (ScreenLayout.ScreenHeight - ReferenceHeight) / 2;
+}

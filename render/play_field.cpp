@@ -1,4 +1,5 @@
-// play_field.cpp: hover ring, link bars, pieces and the carried piece, in the frame's stacking order.
+// play_field.cpp: hover ring, link bars, pieces and the carried piece, in the frame's stacking
+// order.
 #include "render/play_field.h"
 
 #include <array>
@@ -128,8 +129,7 @@ void DrawLinkBars() {
     for (const std::int64_t bit : {1, 2, 4}) {
       if (EvaluateArm(column, row, bit).linked) {
         const ArmLook& look = LookOf(bit);
-        DrawSpriteBlended(look.barSprite, centre.x + look.barX, centre.y + look.barY,
-                          LinkBarAlpha);
+        DrawSpriteBlended(look.barSprite, centre.x + look.barX, centre.y + look.barY, LinkBarAlpha);
       }
     }
   }
