@@ -66,7 +66,7 @@ std::vector<Letter> Word() {
 Rgb8Image PaintLogo() {
   constexpr int Width = 1000;
   constexpr int Height = 240;
-  constexpr float LetterHeight = 130.0f;
+  constexpr float LetterHeight = 108.0f;
   constexpr float Gap = 0.34f;     // between letters, in letter units
   constexpr float Stroke = 9.0f;   // half width of a stroke, pixels
   constexpr float Outline = 4.0f;  // dark outline around each stroke
@@ -83,7 +83,7 @@ Rgb8Image PaintLogo() {
   };
   std::vector<Segment> segments;
   float penX = Width / 2.0f - total * LetterHeight / 2.0f;
-  const float top = 40.0f;
+  const float top = 50.0f;
   for (const Letter& letter : word) {
     for (const auto& stroke : letter.strokes) {
       for (std::size_t i = 1; i < stroke.size(); ++i) {

@@ -79,8 +79,8 @@ Rgb8Image PaintArm(int width, int height, float cx, float cy, float ux, float uy
 
 // A beam of light along a segment: a bright core that fades out in a dithered halo.
 Rgb8Image PaintBeam(int width, int height, float ax, float ay, float bx, float by) {
-  constexpr float Core = 3.2f;
-  constexpr float Halo = 8.0f;
+  constexpr float Core = 4.3f;
+  constexpr float Halo = 7.5f;
   SpriteCanvas sprite(width, height);
   PaintShape(sprite, [&](float x, float y) -> std::optional<Colour> {
     const float d = SegmentDistance(x, y, ax, ay, bx, by);
@@ -88,14 +88,14 @@ Rgb8Image PaintBeam(int width, int height, float ax, float ay, float bx, float b
       return std::nullopt;
     }
     const float t = d / Core;
-    return Mix(LightCore, LightWarm, t * t);
+    return Mix(LightCore, LightWarm, 0.25f + 0.75f * t * t);
   });
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const float d = SegmentDistance(x + 0.5f, y + 0.5f, ax, ay, bx, by);
       if (d > Core && d < Halo) {
         const float fade = 1 - (d - Core) / (Halo - Core);
-        DitherPixel(sprite, x, y, Mix(LightDeep, LightWarm, fade), fade * fade * 0.9f);
+        DitherPixel(sprite, x, y, Mix(LightDeep, LightWarm, fade), fade * fade * 0.6f);
       }
     }
   }
@@ -159,17 +159,17 @@ Rgb8Image PaintHoverRing() {
   PaintShape(sprite, [&](float x, float y) -> std::optional<Colour> {
     const float r = std::hypot(x - 58.5f, y - 58.5f);
     const float band = std::abs(r - 53.5f);
-    if (band > 2.2f) {
+    if (band > 2.6f) {
       return std::nullopt;
     }
-    return Mix(White, RingColour, band / 2.2f);
+    return Mix(White, RingColour, band / 2.6f);
   });
   // A faint inner shimmer, dithered, so the ring reads as light rather than as a wire.
   for (int y = 0; y < 116; ++y) {
     for (int x = 0; x < 116; ++x) {
       const float r = std::hypot(x - 57.5f, y - 57.5f);
       if (r > 46.0f && r < 51.3f) {
-        DitherPixel(sprite, x, y, RingColour * 0.8f, (r - 46.0f) / 5.3f * 0.5f);
+        DitherPixel(sprite, x, y, RingColour * 0.8f, (r - 46.0f) / 5.3f * 0.35f);
       }
     }
   }
