@@ -1,4 +1,5 @@
-// game_folder.h: a fresh temporary game folder for a test, with writers for the files the game reads.
+// game_folder.h: a fresh temporary game folder for a test, with writers for the files the game
+// reads.
 #pragma once
 
 #include <cstdint>
