@@ -83,6 +83,8 @@ GridCell NeighbourCell(std::int64_t column, std::int64_t row, std::int64_t bit);
 // The arm that points back: 1 <-> 8, 2 <-> 16, 4 <-> 32.
 std::int64_t PartnerBit(std::int64_t bit);
 std::int64_t PieceCount();  // PieceTable.mask[0]
+// The last slot in use: the piece count, kept within 0..PieceCapacity for walks over the slots.
+std::int64_t LastSlot();
 
 // The model steps of a level set-up: clears CarryState, restarts GlowPulse, reallocates the tables,
 // loads level LevelProgress and builds the PlacementGrid from the PieceTable.

@@ -38,6 +38,11 @@ std::int64_t PieceCount() {
   return PieceTable.mask[0];
 }
 
+std::int64_t LastSlot() {
+  const std::int64_t count = PieceCount();
+  return count < 0 ? 0 : (count > PieceCapacity ? PieceCapacity : count);
+}
+
 void SetUpLevelModel() {
   CarryState = {};
   PieceTable = {};
@@ -49,7 +54,7 @@ void SetUpLevelModel() {
   // A record whose position lies outside the grid keeps its slot but is entered in no cell; when
   // two records name one position, the later one's mask stays. Only a mask's low 8 bits fit a cell.
   PlacementGrid = {};
-  for (std::int64_t slot = 1; slot <= PieceCount() && slot <= PieceCapacity; ++slot) {
+  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
     SetPlacementCell(PieceTable.column[slot], PieceTable.row[slot],
                      static_cast<std::int8_t>(PieceTable.mask[slot] & 0xFF));
   }

@@ -22,7 +22,7 @@ void PlayPieceMoved() {
 
 // The first slot in first..n standing on `cell`; none when no slot stands there.
 std::optional<std::int64_t> FindSlot(GridCell cell, std::int64_t first) {
-  for (std::int64_t slot = first; slot <= PieceCount() && slot <= PieceCapacity; ++slot) {
+  for (std::int64_t slot = first; slot <= LastSlot(); ++slot) {
     if (PieceTable.column[slot] == cell.column && PieceTable.row[slot] == cell.row) {
       return slot;
     }

@@ -24,6 +24,20 @@ bool SlotComplete(std::int64_t mask, std::int64_t armsPresent, std::int64_t arms
   return mask != 0 && armsPresent == armsLinked && armsPresent > 0;
 }
 
+SlotEvaluation EvaluateSlot(std::int64_t slot) {
+  SlotEvaluation evaluation;
+  std::int64_t armsPresent = 0;
+  std::int64_t armsLinked = 0;
+  for (std::size_t arm = 0; arm < ArmEvaluationOrder.size(); ++arm) {
+    evaluation.arms[arm] =
+        EvaluateArm(PieceTable.column[slot], PieceTable.row[slot], ArmEvaluationOrder[arm]);
+    armsPresent += evaluation.arms[arm].present ? 1 : 0;
+    armsLinked += evaluation.arms[arm].linked ? 1 : 0;
+  }
+  evaluation.complete = SlotComplete(PieceTable.mask[slot], armsPresent, armsLinked);
+  return evaluation;
+}
+
 void ClearCompleteFlags() {
   CompleteFlags = {};
 }

@@ -26,6 +26,13 @@ bool SlotOnBoard(std::int64_t slot);
 // A slot with a non-zero mask is complete when it has arms and all of them are linked.
 bool SlotComplete(std::int64_t mask, std::int64_t armsPresent, std::int64_t armsLinked);
 
+// One slot's arms in ArmEvaluationOrder, and whether the slot is complete.
+struct SlotEvaluation {
+  std::array<ArmState, ArmEvaluationOrder.size()> arms{};
+  bool complete = false;
+};
+SlotEvaluation EvaluateSlot(std::int64_t slot);
+
 // Per frame: completeness of slots 1..n from the piece pass, and their count.
 extern std::array<bool, PieceCapacity + 1> CompleteFlags;
 extern std::int64_t CompleteCount;

@@ -48,12 +48,6 @@ const ArmLook& LookOf(std::int64_t bit) {
   return ArmLooks[0];
 }
 
-// Slots 1..n; a negative count has none, and the table holds no more than its capacity.
-std::int64_t SlotsToWalk() {
-  const std::int64_t count = PieceCount();
-  return count < 0 ? 0 : (count > PieceCapacity ? PieceCapacity : count);
-}
-
 // One arm of a piece on the board. Its sprite sits at the arm's offset when the slot's own mask has
 // the arm; an arm that shows only because another record shares the node is drawn at the centre.
 void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool linked) {
@@ -69,29 +63,18 @@ void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool 
 }
 
 void DrawPiece(std::int64_t slot) {
-  const std::int64_t column = PieceTable.column[slot];
-  const std::int64_t row = PieceTable.row[slot];
-  const ScreenPoint centre = NodeCentre(column, row);
-  std::int64_t armsPresent = 0;
-  std::int64_t armsLinked = 0;
-  for (const std::int64_t bit : ArmEvaluationOrder) {
-    const ArmState arm = EvaluateArm(column, row, bit);
-    if (!arm.present) {
-      continue;
+  const ScreenPoint centre = NodeCentre(PieceTable.column[slot], PieceTable.row[slot]);
+  const SlotEvaluation evaluation = EvaluateSlot(slot);
+  for (std::size_t arm = 0; arm < ArmEvaluationOrder.size(); ++arm) {
+    if (evaluation.arms[arm].present) {
+      DrawBoardArm(slot, centre, ArmEvaluationOrder[arm], evaluation.arms[arm].linked);
     }
-    ++armsPresent;
-    if (arm.linked) {
-      ++armsLinked;
-    }
-    DrawBoardArm(slot, centre, bit, arm.linked);
   }
-  const std::int64_t mask = PieceTable.mask[slot];
-  if (mask == 0) {
+  if (PieceTable.mask[slot] == 0) {
     return;
   }
-  const bool complete = SlotComplete(mask, armsPresent, armsLinked);
-  CompleteFlags[static_cast<std::size_t>(slot)] = complete;
-  DrawSpriteBlended(complete ? SpriteId::BodyLight : SpriteId::BodyDark, centre.x - 44,
+  CompleteFlags[static_cast<std::size_t>(slot)] = evaluation.complete;
+  DrawSpriteBlended(evaluation.complete ? SpriteId::BodyLight : SpriteId::BodyDark, centre.x - 44,
                     centre.y - 44, FullAlpha);
 }
 
@@ -119,7 +102,7 @@ void AdvanceGlowPulse() {
 }
 
 void DrawLinkBars() {
-  for (std::int64_t slot = 1; slot <= SlotsToWalk(); ++slot) {
+  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
     if (!SlotOnBoard(slot)) {
       continue;
     }
@@ -136,7 +119,7 @@ void DrawLinkBars() {
 }
 
 void DrawPieces() {
-  for (std::int64_t slot = 1; slot <= SlotsToWalk(); ++slot) {
+  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
     if (SlotOnBoard(slot)) {
       DrawPiece(slot);
     }

@@ -45,18 +45,10 @@ void SetUpBoard(const std::vector<PieceRecord>& pieces,
 
 void EvaluateBoard() {
   ClearCompleteFlags();
-  for (std::int64_t slot = 1; slot <= PieceCount(); ++slot) {
-    if (!SlotOnBoard(slot)) {
-      continue;
+  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
+    if (SlotOnBoard(slot)) {
+      CompleteFlags[slot] = EvaluateSlot(slot).complete;
     }
-    std::int64_t armsPresent = 0;
-    std::int64_t armsLinked = 0;
-    for (const std::int64_t bit : ArmEvaluationOrder) {
-      const ArmState arm = EvaluateArm(PieceTable.column[slot], PieceTable.row[slot], bit);
-      armsPresent += arm.present ? 1 : 0;
-      armsLinked += arm.linked ? 1 : 0;
-    }
-    CompleteFlags[slot] = SlotComplete(PieceTable.mask[slot], armsPresent, armsLinked);
   }
   CountCompleteFlags();
 }
