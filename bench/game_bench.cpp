@@ -1,0 +1,81 @@
+// game_bench.cpp: what a level costs the game: composing its backdrop once, and each play frame.
+//
+// Runs on the headless backend with the shipped content of the largest level, so frames are drawn
+// by the CPU raster code (the SDL backend does the same frame as GPU copies).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "frame/asset_catalogue.h"
+#include "frame/screen_layout.h"
+#include "model/board.h"
+#include "model/level_files.h"
+#include "model/links.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "render/backdrop.h"
+#include "render/play_field.h"
+
+namespace {
+
+constexpr std::int64_t LargestLevel = 30;
+
+// Loads the sprites and the largest level from the built game folder, on a 1920 x 1080 screen.
+void SetUpLargestLevel() {
+  headless::Reset();
+  std::filesystem::current_path(QUORVANE_GAME_DIR);
+  ComputeScreenLayout(1920, 1080);
+  InitBoardGeometry(1920, 1080);
+  for (const SpriteFile& sprite : StartUpSprites) {
+    LoadSprite(sprite.spriteId, sprite.path);
+  }
+  LoadFont(FontId::Large, FontFace, LargeFontPoints);
+  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  LevelProgress = LargestLevel;
+  LevelCount = LargestLevel;
+  SetUpLevelModel();
+}
+
+void BackdropComposition(benchmark::State& state) {
+  SetUpLargestLevel();
+  for (auto _ : state) {
+    ComposeLevelBackdrop();  // decodes the level's picture each time, as a level start does
+  }
+}
+BENCHMARK(BackdropComposition)->Unit(benchmark::kMillisecond);
+
+void BoardEvaluation(benchmark::State& state) {
+  SetUpLargestLevel();
+  for (auto _ : state) {
+    ClearCompleteFlags();
+    for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
+      CompleteFlags[static_cast<std::size_t>(slot)] = EvaluateSlot(slot).complete;
+    }
+    CountCompleteFlags();
+    benchmark::DoNotOptimize(CompleteCount);
+  }
+}
+BENCHMARK(BoardEvaluation)->Unit(benchmark::kMicrosecond);
+
+// The drawing steps of one play frame, without the input sample and the pacing.
+void PlayFrame(benchmark::State& state) {
+  SetUpLargestLevel();
+  ComposeLevelBackdrop();
+  const ScreenPoint hovered = NodeCentre(PieceTable.column[1], PieceTable.row[1]);
+  for (auto _ : state) {
+    DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
+    DrawHoverRing(hovered.x, hovered.y);
+    AdvanceGlowPulse();
+    ClearCompleteFlags();
+    DrawLinkBars();
+    DrawPieces();
+    CountCompleteFlags();
+    DrawSpriteBlended(SpriteId::Pointer, hovered.x, hovered.y, 255);
+    PresentScreen();
+  }
+}
+BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
