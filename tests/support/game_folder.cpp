@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 
+#include "tools/image/canvas.h"
+
 TemporaryGameFolder::TemporaryGameFolder() : previous_(std::filesystem::current_path()) {
   std::random_device seed;
   path_ = std::filesystem::temp_directory_path() /
@@ -46,46 +48,16 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-namespace {
-
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  }
-}
-
-}  // namespace
-
 void WriteBmp(const std::filesystem::path& path, const Image& image) {
-  const auto width = static_cast<std::uint32_t>(image.width);
-  const auto height = static_cast<std::uint32_t>(image.height);
-  const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t pixelBytes = rowBytes * height;
-  std::vector<std::uint8_t> bytes = {'B', 'M'};
-  PutLittleEndian(bytes, 54 + pixelBytes, 4);
-  PutLittleEndian(bytes, 0, 4);
-  PutLittleEndian(bytes, 54, 4);
-  PutLittleEndian(bytes, 40, 4);
-  PutLittleEndian(bytes, width, 4);
-  PutLittleEndian(bytes, height, 4);
-  PutLittleEndian(bytes, 1, 2);
-  PutLittleEndian(bytes, 24, 2);
-  PutLittleEndian(bytes, 0, 4);
-  PutLittleEndian(bytes, pixelBytes, 4);
-  PutLittleEndian(bytes, 2835, 4);
-  PutLittleEndian(bytes, 2835, 4);
-  PutLittleEndian(bytes, 0, 4);
-  PutLittleEndian(bytes, 0, 4);
-  for (std::int64_t y = image.height - 1; y >= 0; --y) {  // BMP rows run bottom-up
-    for (std::int64_t x = 0; x < image.width; ++x) {
-      const std::uint32_t argb = image.pixels[static_cast<std::size_t>(y * image.width + x)];
-      bytes.push_back(static_cast<std::uint8_t>(argb));
-      bytes.push_back(static_cast<std::uint8_t>(argb >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(argb >> 16));
-    }
-    bytes.resize(bytes.size() + (rowBytes - width * 3), 0);
+  Rgb8Image rgb;
+  rgb.width = static_cast<int>(image.width);
+  rgb.height = static_cast<int>(image.height);
+  for (const std::uint32_t argb : image.pixels) {
+    rgb.rgb.push_back(static_cast<std::uint8_t>(argb >> 16));
+    rgb.rgb.push_back(static_cast<std::uint8_t>(argb >> 8));
+    rgb.rgb.push_back(static_cast<std::uint8_t>(argb));
   }
-  WriteBytes(path, bytes);
+  WriteBmp(path.string(), rgb);
 }
 
 Image SolidImage(std::int64_t width, std::int64_t height, std::uint32_t argb) {
