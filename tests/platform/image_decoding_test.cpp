@@ -22,7 +22,7 @@ void Put(Bytes& bytes, std::uint32_t value, int size) {
 }
 
 // A BMP with a 40-byte info header: palette entries (BGRx, 4 bytes each), then the rows as given.
-struct BmpSpec {
+struct BmpLayout {
   std::int32_t width = 1;
   std::int32_t height = 1;
   std::uint16_t bitCount = 24;
@@ -32,25 +32,25 @@ struct BmpSpec {
   Bytes rows;
 };
 
-Bytes MakeBmp(const BmpSpec& spec) {
+Bytes MakeBmp(const BmpLayout& layout) {
   Bytes bytes = {'B', 'M'};
-  const auto offset = static_cast<std::uint32_t>(54 + spec.extra.size());
-  Put(bytes, offset + static_cast<std::uint32_t>(spec.rows.size()), 4);
+  const auto offset = static_cast<std::uint32_t>(54 + layout.extra.size());
+  Put(bytes, offset + static_cast<std::uint32_t>(layout.rows.size()), 4);
   Put(bytes, 0, 4);
   Put(bytes, offset, 4);
   Put(bytes, 40, 4);
-  Put(bytes, static_cast<std::uint32_t>(spec.width), 4);
-  Put(bytes, static_cast<std::uint32_t>(spec.height), 4);
+  Put(bytes, static_cast<std::uint32_t>(layout.width), 4);
+  Put(bytes, static_cast<std::uint32_t>(layout.height), 4);
   Put(bytes, 1, 2);
-  Put(bytes, spec.bitCount, 2);
-  Put(bytes, spec.compression, 4);
-  Put(bytes, static_cast<std::uint32_t>(spec.rows.size()), 4);
+  Put(bytes, layout.bitCount, 2);
+  Put(bytes, layout.compression, 4);
+  Put(bytes, static_cast<std::uint32_t>(layout.rows.size()), 4);
   Put(bytes, 0, 4);
   Put(bytes, 0, 4);
-  Put(bytes, spec.colorsUsed, 4);
+  Put(bytes, layout.colorsUsed, 4);
   Put(bytes, 0, 4);
-  bytes.insert(bytes.end(), spec.extra.begin(), spec.extra.end());
-  bytes.insert(bytes.end(), spec.rows.begin(), spec.rows.end());
+  bytes.insert(bytes.end(), layout.extra.begin(), layout.extra.end());
+  bytes.insert(bytes.end(), layout.rows.begin(), layout.rows.end());
   return bytes;
 }
 
@@ -126,7 +126,7 @@ TEST(BmpDecoding, PalettesTopDownRowsAndBitMasks) {
   const Bytes palette = {0, 0, 0, 0, 200, 10, 5, 0, 0, 128, 255, 0};
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<std::uint32_t> expected;
   };
   const Case cases[] = {
@@ -145,7 +145,7 @@ TEST(BmpDecoding, PalettesTopDownRowsAndBitMasks) {
        {Argb(9, 8, 7)}},
   };
   for (const Case& c : cases) {
-    const std::optional<Image> image = DecodeBmp(MakeBmp(c.spec));
+    const std::optional<Image> image = DecodeBmp(MakeBmp(c.layout));
     ASSERT_TRUE(image) << c.name;
     EXPECT_EQ(image->pixels, c.expected) << c.name;
   }
@@ -155,7 +155,7 @@ TEST(BmpDecoding, RefusesBadHeaders) {
   const Bytes row = {1, 2, 3, 0};
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
   };
   const Case cases[] = {
       {"zero width", {0, 1, 24, 0, 0, {}, row}},
@@ -170,7 +170,7 @@ TEST(BmpDecoding, RefusesBadHeaders) {
       {"palette past the end", {1, 1, 8, 0, 200, Bytes(8, 0), row}},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(DecodeBmp(MakeBmp(c.spec))) << c.name;
+    EXPECT_FALSE(DecodeBmp(MakeBmp(c.layout))) << c.name;
   }
 }
 
