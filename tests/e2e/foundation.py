@@ -6,14 +6,16 @@ Scenarios:
                       displays smaller than 1920 x 1080)
   escape              Escape ends the game with exit code 0
   sigterm             SIGTERM ends the game
+  no-display          without any display the game says so in one line and exits with code 1
 """
 
 import os
 import signal
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario  # noqa: E402
+from e2e_harness import ScenarioFailure, Session, check, run_scenario  # noqa: E402
 import picture_fixture  # noqa: E402
 
 ENDING_DEADLINE = 10.0
@@ -69,7 +71,23 @@ def sigterm(session, executable):
     check(code == -signal.SIGTERM, f"exit code {code} after SIGTERM, expected the signal's end")
 
 
-SCENARIOS = {"window-and-picture": window_and_picture, "escape": escape, "sigterm": sigterm}
+def no_display(session, executable):
+    environment = dict(os.environ)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+        environment.pop(name, None)
+    environment["QUORVANE_AUDIO"] = "null"
+    try:
+        result = subprocess.run([os.path.abspath(executable)], cwd=session.make_game_folder(),
+                                env=environment, capture_output=True, timeout=ENDING_DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise ScenarioFailure("the game kept running without a display")
+    said = [line for line in result.stderr.decode().splitlines() if "Quorvane" in line]
+    check(result.returncode == 1, f"exit code {result.returncode} without a display, expected 1")
+    check(len(said) == 1, f"expected one line saying there is no display, got {said}")
+
+
+SCENARIOS = {"window-and-picture": window_and_picture, "escape": escape, "sigterm": sigterm,
+             "no-display": no_display}
 
 
 def main(arguments):
