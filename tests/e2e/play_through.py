@@ -1,0 +1,172 @@
+"""play_through.py: the real game played with the mouse, from the title through two levels to the end.
+
+Usage: play_through.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT
+GAME_FOLDER is the built game folder, whose sprites the scenarios use; the levels are fixtures.
+Scenarios:
+  play-through       hover colours of the menu, Continue, two levels formed by moving pieces, the
+                     progress file after each, the ending's "= EXIT =" and exit code 0
+  reset-then-escape  Reset starts level 1; Escape before forming it leaves the progress file alone
+"""
+
+import os
+import shutil
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
+
+GREEN = (0, 255, 0)
+RED = (255, 0, 0)
+# Two levels of three nodes in a row; the right-hand piece moves next to the left-hand one.
+LEVELS = {1: (4, (6, 7, 8)), 2: (3, (5, 6, 7))}  # level: (row, node columns)
+
+
+def level_file(row, columns):
+    cells = bytearray(150)
+    for column in columns:
+        cells[column * 10 + row] = 1
+    first, _, last = columns
+    return bytes(cells) + bytes([2, first, row, 2, last, row, 16])
+
+
+def bmp_pixel(path, x, y):
+    """Colour of pixel (x, y) of a 24-bit bottom-up BMP."""
+    with open(path, "rb") as file:
+        data = file.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height = struct.unpack_from("<ii", data, 18)
+    row_bytes = (width * 3 + 3) // 4 * 4
+    start = offset + (height - 1 - y) * row_bytes + x * 3
+    blue, green, red = data[start:start + 3]
+    return (red, green, blue)
+
+
+class Board:
+    """Screen positions on this display: the board moves with the centred 1920 x 1080 picture."""
+
+    def __init__(self, width, height):
+        self.offset_x = int((width - 1920) / 2)
+        self.offset_y = int((height - 1080) / 2)
+
+    def node(self, column, row):
+        return (row % 2 * 75 + column * 150 - 90 + self.offset_x, row * 150 - 60 + self.offset_y)
+
+
+def press_at(session, x, y):
+    """A player's click: long enough that a frame samples the button down."""
+    session.move_pointer(x, y)
+    session.run(["xdotool", "mousedown", "1"])
+    time.sleep(0.3)
+    session.run(["xdotool", "mouseup", "1"])
+    time.sleep(0.1)
+
+
+def count_near(shot, colour, left, top, right, bottom):
+    return sum(1 for y in range(max(top, 0), min(bottom, shot.height))
+               for x in range(max(left, 0), min(right, shot.width))
+               if colours_match(shot.pixel(x, y), colour, 8))
+
+
+def wait_for_label_colour(session, top, colour):
+    """Waits until the menu label whose top is `top` shows pixels of its hover colour."""
+    middle = session.width // 2
+    wait_until(lambda: count_near(session.screenshot(), colour, middle - 150, top, middle + 150,
+                                  top + 50) > 20, f"a label at y {top} in {colour}")
+
+
+def read_progress(folder):
+    path = os.path.join(folder, "levels", "level")
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as file:
+        data = file.read()
+    return struct.unpack("<i", data)[0] if len(data) == 4 else data
+
+
+def make_folder(session, built_game_folder, progress=None):
+    folder = session.make_game_folder()
+    for name in os.listdir(os.path.join(built_game_folder, "images")):
+        shutil.copy(os.path.join(built_game_folder, "images", name), os.path.join(folder, "images"))
+    for level, (row, columns) in LEVELS.items():
+        with open(os.path.join(folder, "levels", f"puzzle_{level}"), "wb") as file:
+            file.write(level_file(row, columns))
+    if progress is not None:
+        with open(os.path.join(folder, "levels", "level"), "wb") as file:
+            file.write(struct.pack("<i", progress))
+    return folder
+
+
+def body_probe(folder, board, column, row, sprite):
+    """The screen pixel and colour of an opaque part of a piece body standing on (column, row)."""
+    x, y = board.node(column, row)
+    return (x, y + 26), bmp_pixel(os.path.join(folder, "images", sprite), 44, 44 + 26)
+
+
+def form_level(session, folder, board, level):
+    row, (first, middle, last) = LEVELS[level]
+    dark = dict([body_probe(folder, board, first, row, "pieceN.bmp")])
+    session.wait_for_pixels(dark, 6)
+    press_at(session, *board.node(last, row))   # lift the right-hand piece
+    press_at(session, *board.node(middle, row))  # and put it down next to the other one
+    light = dict([body_probe(folder, board, first, row, "pieceB.bmp"),
+                  body_probe(folder, board, middle, row, "pieceB.bmp")])
+    session.wait_for_pixels(light, 6)
+
+
+def play_through(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    board = Board(session.width, session.height)
+    game = session.start_game(executable, folder)
+    game.wait_for_window()
+    middle_x, middle_y = session.width // 2, session.height // 2
+
+    session.move_pointer(middle_x, middle_y + 50 + 20)
+    wait_for_label_colour(session, middle_y + 50, GREEN)
+    session.move_pointer(middle_x, middle_y + 110 + 20)
+    wait_for_label_colour(session, middle_y + 110, RED)
+    press_at(session, middle_x, middle_y + 50 + 20)  # Continue
+
+    form_level(session, folder, board, 1)
+    wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
+    form_level(session, folder, board, 2)
+
+    session.move_pointer(middle_x, middle_y + 110 + 20)
+    wait_for_label_colour(session, middle_y + 110, RED)  # "= EXIT =" on the ending screen
+    check(read_progress(folder) == 2, "forming the last level must not write the progress file")
+    press_at(session, middle_x, middle_y + 110 + 20)
+    code = game.wait_for_exit()
+    check(code == 0, f"exit code {code} after = EXIT =, expected 0; stderr: {game.error_output()}")
+
+
+def reset_then_escape(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder, progress=2)
+    board = Board(session.width, session.height)
+    game = session.start_game(executable, folder)
+    game.wait_for_window()
+    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
+    wait_for_label_colour(session, session.height // 2 + 110, RED)  # the title is running
+    press_at(session, session.width // 2, session.height // 2 + 110 + 20)  # Reset
+    row, (first, _, _) = LEVELS[1]
+    session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceN.bmp")]), 6)
+    session.hold_key("Escape")
+    code = game.wait_for_exit()
+    session.release_key("Escape")
+    check(code == 0, f"exit code {code} after Escape, expected 0")
+    check(read_progress(folder) == 2, f"progress file {read_progress(folder)}, expected 2 kept")
+
+
+SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escape}
+
+
+def main(arguments):
+    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
+    executable, built_game_folder, name, size = arguments
+    width, height = (int(part) for part in size.split("x"))
+    with Session(width, height) as session:
+        SCENARIOS[name](session, executable, built_game_folder)
+
+
+if __name__ == "__main__":
+    run_scenario(main)
