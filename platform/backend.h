@@ -22,6 +22,8 @@ void BackendDrawSprite(int spriteId, const Image& image, std::int64_t x, std::in
 // The image under a sprite number was replaced or freed: drop anything cached for it.
 void BackendForgetSprite(int spriteId);
 void BackendClearScreen(Rgb colour);
+// The font under a number was replaced: drop any text rendered with the old one.
+void BackendForgetFont(int fontId);
 // Draws text on the screen; common/text_render.h renders it to an image for backends that need one.
 void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text,
                      Rgb colour);

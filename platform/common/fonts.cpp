@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 
+#include "platform/backend.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/text_render.h"
 #include "platform/platform.h"
@@ -88,6 +89,7 @@ void LoadFont(int fontId, const std::string& faceName, int points) {
     TTF_CloseFont(old);
   }
   Fonts[fontId] = font;
+  BackendForgetFont(fontId);
 }
 
 void CloseAllFonts() {

@@ -165,6 +165,9 @@ void BackendClearScreen(Rgb colour) {
   ClearImage(Screen.framebuffer, ToPixelColour(colour));
 }
 
+// Text is rendered afresh every time here, so nothing is cached per font either.
+void BackendForgetFont(int) {}
+
 void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text,
                      Rgb colour) {
   BlendCoverage(Screen.framebuffer, RenderTextCoverage(fontId, text), x, y, ToPixelColour(colour));

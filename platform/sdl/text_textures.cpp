@@ -67,6 +67,17 @@ void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::stri
   }
 }
 
+void BackendForgetFont(int fontId) {
+  for (auto entry = TextTextures.begin(); entry != TextTextures.end();) {
+    if (entry->first.first == fontId) {
+      SDL_DestroyTexture(entry->second);
+      entry = TextTextures.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
 void DestroyTextTextures() {
   for (auto& [key, texture] : TextTextures) {
     SDL_DestroyTexture(texture);
