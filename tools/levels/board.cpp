@@ -1,6 +1,8 @@
 // board.cpp: link and completeness questions on a tool board.
 #include "tools/levels/board.h"
 
+#include "model/board.h"
+
 std::vector<int> PieceMasks(const Board& board) {
   std::vector<int> masks;
   for (int mask : board.cells) {
@@ -30,7 +32,7 @@ int PieceAt(const Board& board, Cell cell) {
 
 bool ArmLinked(const Board& board, Cell cell, int bit) {
   return (PieceAt(board, cell) & bit) != 0 &&
-         (PieceAt(board, ArmNeighbour(cell, bit)) & PartnerArm(bit)) != 0;
+         (PieceAt(board, ArmNeighbour(cell, bit)) & PartnerBit(bit)) != 0;
 }
 
 bool PieceComplete(const Board& board, Cell cell) {

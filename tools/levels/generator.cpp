@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "model/board.h"
+
 #include "tools/levels/solver.h"
 
 namespace {
@@ -98,7 +100,7 @@ Board LinkPieces(Random& random, const std::vector<Cell>& region, const std::vec
     const int to = component[indexOf(ArmNeighbour(edge.a, edge.bit))];
     auto link = [&] {
       board[edge.a] |= edge.bit;
-      board[ArmNeighbour(edge.a, edge.bit)] |= PartnerArm(edge.bit);
+      board[ArmNeighbour(edge.a, edge.bit)] |= PartnerBit(edge.bit);
     };
     if (from != to) {
       link();

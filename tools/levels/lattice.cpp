@@ -1,5 +1,18 @@
-// lattice.cpp: neighbours, partner arms and the playable part of the lattice.
+// lattice.cpp: the model's lattice rules in the tools' terms, and the playable part of the lattice.
 #include "tools/levels/lattice.h"
+
+#include "model/board.h"
+
+static_assert(LatticeColumns == GridColumns && LatticeRows == GridRows,
+              "the tools' lattice is the model's grid");
+
+namespace {
+
+// Where grid position (0, 0) lies on a 1920 x 1080 display: InitBoardGeometry's origin for that
+// size (a content test holds the two together).
+constexpr PixelPoint FullHdGridOrigin{-90, -60};
+
+}  // namespace
 
 bool OnLattice(Cell cell) {
   return cell.column >= 0 && cell.column < LatticeColumns && cell.row >= 0 &&
@@ -7,48 +20,17 @@ bool OnLattice(Cell cell) {
 }
 
 Cell ArmNeighbour(Cell cell, int bit) {
-  const int evenRow = (cell.row + 1) % 2;  // even rows lie half a step left of odd rows
-  const int c = cell.column;
-  const int r = cell.row;
-  switch (bit) {
-    case 1:
-      return {c - evenRow + 1, r - 1};
-    case 2:
-      return {c + 1, r};
-    case 4:
-      return {c - evenRow + 1, r + 1};
-    case 8:
-      return {c - evenRow, r + 1};
-    case 16:
-      return {c - 1, r};
-    case 32:
-      return {c - evenRow, r - 1};
-    default:
-      return cell;
-  }
-}
-
-int PartnerArm(int bit) {
-  switch (bit) {
-    case 1:
-      return 8;
-    case 2:
-      return 16;
-    case 4:
-      return 32;
-    case 8:
-      return 1;
-    case 16:
-      return 2;
-    case 32:
-      return 4;
-    default:
-      return 0;
-  }
+  const GridCell next = NeighbourCell(cell.column, cell.row, bit);
+  return {static_cast<int>(next.column), static_cast<int>(next.row)};
 }
 
 PixelPoint CellCentre(Cell cell) {
-  return {(cell.row % 2) * 75 + cell.column * 150 - 90, cell.row * 150 - 60};
+  // NodeCentre is the lattice step plus the run's origin; taking away the centre of (0, 0) leaves
+  // the step alone, so the result does not depend on the screen the game was set up for.
+  const ScreenPoint node = NodeCentre(cell.column, cell.row);
+  const ScreenPoint zero = NodeCentre(0, 0);
+  return {FullHdGridOrigin.x + static_cast<int>(node.x - zero.x),
+          FullHdGridOrigin.y + static_cast<int>(node.y - zero.y)};
 }
 
 namespace {

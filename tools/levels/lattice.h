@@ -1,9 +1,9 @@
 // lattice.h: the board lattice as the level tools see it: cells, arm directions and the visible
 // area.
 //
-// The rules are the game's own (a piece's arm points to a neighbour whose column step depends on
-// the parity of its row, and links to the arm pointing back); the tools carry their own copy so
-// that they build without the game's runtime.
+// The rules themselves (which neighbour an arm points to, which arm points back, where a node lies
+// on the screen) are the model's, in model/board_geometry.cpp; these functions put them in the
+// tools' terms. The arm pointing back is the model's PartnerBit.
 #pragma once
 
 #include <array>
@@ -29,15 +29,16 @@ inline Cell CellAt(int index) {
 }
 bool OnLattice(Cell cell);
 
-// The cell that arm `bit` of a piece on `cell` points to (may lie off the lattice).
+// The cell that arm `bit` of a piece on `cell` points to (may lie off the lattice): the model's
+// NeighbourCell.
 Cell ArmNeighbour(Cell cell, int bit);
-int PartnerArm(int bit);  // 1 <-> 8, 2 <-> 16, 4 <-> 32
 
 struct PixelPoint {
   int x = 0;
   int y = 0;
 };
-// Centre of a cell on a 1920 x 1080 display.
+// Centre of a cell on a 1920 x 1080 display: the model's NodeCentre for that screen size, whatever
+// size the game in the same process was set up for.
 PixelPoint CellCentre(Cell cell);
 
 // True when a piece on the cell is fully on a 1920 x 1080 screen (rows 1..7, columns 1..13 on even

@@ -11,6 +11,8 @@
 #include <array>
 #include <map>
 
+#include "model/board.h"
+
 namespace {
 
 constexpr int Empty = 0;
@@ -36,7 +38,7 @@ struct Search {
         fixedBits |= bit;
       } else if (placed[other] >= 0) {
         fixedBits |= bit;
-        if ((placed[other] & PartnerArm(bit)) != 0) {
+        if ((placed[other] & PartnerBit(bit)) != 0) {
           requiredBits |= bit;
         }
       }
