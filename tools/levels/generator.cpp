@@ -7,6 +7,7 @@
 
 #include "model/board.h"
 
+#include "tools/levels/centre.h"
 #include "tools/levels/solver.h"
 
 namespace {
@@ -174,6 +175,9 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings) {
     GeneratedLevel generated;
     generated.level.solved = solved;
     generated.level.start = Scramble(solved, settings.seed * 7919u + attempt);
+    // The region grows unevenly from its seed; moving the finished level keeps its links and its
+    // solver effort (the node order is unchanged) and puts it in the middle of the screen.
+    generated.level = CentreLevel(generated.level);
     generated.explored = result.explored;
     return generated;
   }

@@ -1,4 +1,5 @@
-// level_tool.cpp: the level tool: compile, decompile, check, solve, show, moves and gen.
+// level_tool.cpp: the level tool: compile, decompile, check, solve, show, moves, difficulty, centre
+// and gen.
 //
 //   quorvane_level_tool compile <source.txt> <level file>
 //   quorvane_level_tool decompile <level file>              source text (solved layout found by
@@ -7,13 +8,18 @@
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
 //   quorvane_level_tool difficulty <file>...                search effort per level, one line each
+//   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
+//                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/levels/centre.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_check.h"
 #include "tools/levels/level_file.h"
@@ -159,6 +165,53 @@ int Difficulty(const std::vector<std::string>& paths) {
   return 0;
 }
 
+// The "#" lines of a source, without the "#" and the space after it, one per line.
+std::string CommentOf(const std::string& path) {
+  std::ifstream in(path);
+  std::string comment;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '#') {
+      const std::size_t textStart = line.size() > 1 && line[1] == ' ' ? 2 : 1;
+      comment += line.substr(textStart) + "\n";
+    }
+  }
+  return comment;
+}
+
+// Distance of the board's node box from the screen's middle, in whole pixels.
+int OffCentre(const Board& board) {
+  const PixelPoint doubled = DoubledBoardCentre(board);
+  return static_cast<int>(std::lround(std::hypot(doubled.x - 1920, doubled.y - 1080) / 2));
+}
+
+int Centre(const std::vector<std::string>& paths) {
+  int failures = 0;
+  for (const std::string& path : paths) {
+    const auto level = IsSource(path) ? Load(path) : std::nullopt;
+    if (!level) {
+      std::cerr << path << ": needs a readable level source\n";
+      ++failures;
+      continue;
+    }
+    const BoardShift shift = CentringShift(level->start);
+    const LevelSource centred = CentreLevel(*level);
+    std::cout << path << ": " << shift.columns << " columns, " << shift.rows << " rows; off centre "
+              << OffCentre(level->start) << " px -> " << OffCentre(centred.start) << " px\n";
+    if (shift == BoardShift{}) {
+      continue;
+    }
+    const std::string text = FormatLevelText(centred, CommentOf(path));
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
+    if (!out) {
+      std::cerr << path << ": cannot write\n";
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 int Generate(const std::vector<std::string>& args) {
   if (args.size() < 4) {
     return 2;
@@ -182,8 +235,8 @@ int Generate(const std::vector<std::string>& args) {
 }
 
 int Usage() {
-  std::cerr
-      << "usage: quorvane_level_tool compile|decompile|check|solve|show|moves|difficulty|gen ...\n";
+  std::cerr << "usage: quorvane_level_tool "
+               "compile|decompile|check|solve|show|moves|difficulty|centre|gen ...\n";
   return 2;
 }
 
@@ -215,6 +268,9 @@ int main(int argc, char** argv) {
   }
   if (command == "difficulty") {
     return Difficulty(args);
+  }
+  if (command == "centre") {
+    return Centre(args);
   }
   if (command == "gen") {
     const int result = Generate(args);

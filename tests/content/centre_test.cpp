@@ -1,0 +1,115 @@
+// centre_test.cpp: levels are moved to the middle of the screen without breaking a link, and the
+// tools' lattice is the model's.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "model/board.h"
+#include "tools/levels/centre.h"
+#include "tools/levels/generator.h"
+#include "tools/levels/level_check.h"
+#include "tools/levels/level_sources.h"
+#include "tools/levels/level_text.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+Board Nodes(std::initializer_list<Cell> cells) {
+  Board board;
+  for (const Cell& cell : cells) {
+    board[cell] = FreeNode;
+  }
+  return board;
+}
+
+int SquaredDistanceToMiddle(const Board& board) {
+  const PixelPoint doubled = DoubledBoardCentre(board);
+  return (doubled.x - 1920) * (doubled.x - 1920) + (doubled.y - 1080) * (doubled.y - 1080);
+}
+
+TEST(Centre, ShiftsOnBoardsWorkedOutByHand) {
+  struct Case {
+    const char* what;
+    Board board;
+    BoardShift shift;
+  };
+  const Case cases[] = {
+      // Box centre (285, 240): 4 or 5 columns leave it 75 px off, the shorter move wins.
+      {"a pair in the top-left moves to the middle", Nodes({{2, 2}, {3, 2}}), {4, 2}},
+      {"a centred row stays", Nodes({{6, 4}, {7, 4}, {8, 4}}), {0, 0}},
+      // Rows 1..7 fill the visible height; one column either way is no closer than 75 px.
+      {"a board of full height stays on a tie", Nodes({{6, 1}, {6, 7}}), {0, 0}},
+      // Two rows up would centre it exactly, but (1, 1) lies under the level caption.
+      {"the level caption keeps the board down", Nodes({{1, 3}, {12, 7}}), {0, 0}},
+      // Three rows up would centre it exactly; two and four are equally close, the shorter wins.
+      {"rows move in pairs only", Nodes({{7, 7}}), {0, -2}},
+  };
+  for (const Case& c : cases) {
+    const BoardShift shift = CentringShift(c.board);
+    EXPECT_EQ(shift.columns, c.shift.columns) << c.what;
+    EXPECT_EQ(shift.rows, c.shift.rows) << c.what;
+  }
+}
+
+TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    const LevelSource& level = *parsed.level;
+    EXPECT_EQ(CentringShift(level.start), BoardShift{}) << "level " << number << " is off centre";
+
+    // Move the level by the first step that keeps it on screen, then centre it again: it is as
+    // close to the middle as before, still valid, and solved the same way with the same effort.
+    for (const BoardShift step : {BoardShift{1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
+      LevelSource displaced = level;
+      displaced.start = ShiftBoard(level.start, step);
+      displaced.solved = ShiftBoard(level.solved, step);
+      if (!CheckSource(displaced).empty()) {
+        continue;
+      }
+      const LevelSource centred = CentreLevel(displaced);
+      EXPECT_EQ(SquaredDistanceToMiddle(centred.start), SquaredDistanceToMiddle(level.start))
+          << "level " << number;
+      EXPECT_TRUE(CheckSource(centred).empty()) << "level " << number;
+      const SolveResult before = SolveLevel(level.start, 2);
+      const SolveResult after = SolveLevel(centred.start, 2);
+      EXPECT_EQ(after.solutions, before.solutions) << "level " << number;
+      EXPECT_EQ(after.explored, before.explored) << "level " << number;
+      ASSERT_FALSE(after.found.empty()) << "level " << number;
+      if (after.solutions == 1) {
+        EXPECT_EQ(after.found.front(), centred.solved) << "level " << number;
+      }
+      break;
+    }
+  }
+}
+
+TEST(Centre, GeneratedLevelsComeOutCentred) {
+  for (std::uint32_t seed : {3u, 17u, 40u}) {
+    GeneratorSettings settings;
+    settings.seed = seed;
+    settings.nodes = 9;
+    settings.pieces = 7;
+    const auto generated = GenerateLevel(settings);
+    ASSERT_TRUE(generated) << "seed " << seed;
+    EXPECT_EQ(CentringShift(generated->level.start), BoardShift{}) << "seed " << seed;
+    EXPECT_TRUE(CheckSource(generated->level).empty()) << "seed " << seed;
+  }
+}
+
+TEST(Lattice, CellCentreIsTheGamesNodeCentreOnAFullHdScreenWhateverTheRunsScreen) {
+  InitBoardGeometry(1920, 1080);
+  for (int i = 0; i < LatticeCells; ++i) {
+    const Cell cell = CellAt(i);
+    const ScreenPoint node = NodeCentre(cell.column, cell.row);
+    const PixelPoint centre = CellCentre(cell);
+    EXPECT_EQ(centre.x, node.x) << cell.column << "," << cell.row;
+    EXPECT_EQ(centre.y, node.y) << cell.column << "," << cell.row;
+  }
+  InitBoardGeometry(1280, 720);
+  const PixelPoint middle = CellCentre({7, 4});
+  EXPECT_EQ(middle.x, 960);
+  EXPECT_EQ(middle.y, 540);
+}
+
+}  // namespace
