@@ -3,7 +3,8 @@
 //
 //   quorvane_level_tool compile <source.txt> <level file>
 //   quorvane_level_tool decompile <level file>              source text (solved layout found by
-//   search) quorvane_level_tool check <file>...                     sources (.txt) or level files
+//                                                           search)
+//   quorvane_level_tool check <file>...                     sources (.txt) or level files
 //   quorvane_level_tool solve <file> [limit]                count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
