@@ -1,8 +1,8 @@
 // backend.h: what each backend (sdl/, headless/) provides to the shared platform code in common/.
 //
-// The shared code owns sprites (CPU images), fonts, compositions and files, and defines the platform.h
-// functions for them. While no composition is open, it hands frame drawing to these functions, which
-// the SDL backend does on the GPU and the headless backend on its CPU framebuffer.
+// The shared code owns sprites (CPU images), fonts, compositions and files, and defines the
+// platform.h functions for them. While no composition is open, it hands frame drawing to these
+// functions, which the SDL backend does on the GPU and the headless backend on its CPU framebuffer.
 #pragma once
 
 #include <cstdint>

@@ -18,14 +18,14 @@ struct Rgb {
   std::uint8_t blue = 0;
 };
 
-// ---- Lifetime ------------------------------------------------------------------------------------
+// ---- Lifetime
 
 // Start-up step 1: initialise display, input, sound and text. Called once, first.
 void InitPlatform();
 // Releases every object and facility. Called once, last, from every path that ends the game.
 void ShutdownPlatform();
 
-// ---- Window and screen ---------------------------------------------------------------------------
+// ---- Window and screen
 
 // Opens the borderless window that covers the desktop. Close requests to it are ignored.
 void OpenGameWindow(const std::string& title);
@@ -39,11 +39,11 @@ void GrabPointer();
 // Shows the frame drawn since the last present.
 void PresentScreen();
 
-// ---- Sprites -------------------------------------------------------------------------------------
+// ---- Sprites
 // Sprite numbers are the game's own (see frame/asset_catalogue.h). Pure black is transparent.
 
-// Loads a BMP or JPEG file into a sprite number, replacing what it held; an unreadable file leaves the
-// number as it was. Backslashes in the path are folder separators.
+// Loads a BMP or JPEG file into a sprite number, replacing what it held; an unreadable file leaves
+// the number as it was. Backslashes in the path are folder separators.
 void LoadSprite(int spriteId, const std::string& path);
 void FreeSprite(int spriteId);
 std::int64_t SpriteWidth(int spriteId);
@@ -53,7 +53,7 @@ void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y);
 // Leaves black pixels out and blends the rest at a global alpha 0..255 (255 draws them unchanged).
 void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha);
 
-// ---- Compositions --------------------------------------------------------------------------------
+// ---- Compositions
 // Static screens (the title picture, each level's backdrop) are composed once on a screen-sized CPU
 // canvas with exact pixels, then captured into a sprite. Between BeginComposition and
 // CaptureComposition every drawing call above and below goes to the canvas instead of the screen.
@@ -71,7 +71,7 @@ void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, R
 // Ends the composition and stores the whole canvas in a sprite, replacing what it held.
 void CaptureComposition(int spriteId);
 
-// ---- Text ----------------------------------------------------------------------------------------
+// ---- Text
 
 // Loads a font face by name (resolved through the system's font configuration) at a size in points,
 // converted to pixels at 96 dots per inch whatever the display reports.
@@ -81,7 +81,7 @@ void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& tex
 std::int64_t TextWidth(int fontId, const std::string& text);
 std::int64_t TextHeight(int fontId, const std::string& text);
 
-// ---- Input ---------------------------------------------------------------------------------------
+// ---- Input
 
 enum class WindowEventKind { LeftPress, LeftRelease, Other };
 
@@ -96,7 +96,7 @@ void SampleKeyboard();
 // Whether Escape was down in the last snapshot.
 bool EscapeDownInSnapshot();
 
-// ---- Sound ---------------------------------------------------------------------------------------
+// ---- Sound
 
 // Loads a PCM WAV file into a sound number. Without an audio device sounds are silently absent.
 void LoadSound(int soundId, const std::string& path);
@@ -105,7 +105,7 @@ void PlaySound(int soundId);
 // Sets the playback rate in samples per second, at once and for later plays.
 void SetSoundRate(int soundId, std::int64_t samplesPerSecond);
 
-// ---- Files (one file at a time: the game's file number 1) ----------------------------------------
+// ---- Files (one file at a time: the game's file number 1)
 
 bool OpenFileForReading(const std::string& path);
 // Creates the file anew, truncating an existing one.
@@ -116,7 +116,7 @@ std::int32_t ReadInt32LittleEndian();
 void WriteInt32LittleEndian(std::int32_t value);
 void CloseFile();
 
-// ---- Clock ---------------------------------------------------------------------------------------
+// ---- Clock
 
 std::int64_t Milliseconds();
 void SleepOneMillisecond();

@@ -52,7 +52,6 @@ constexpr std::int64_t DefaultFramePeriod = 16;
 constexpr std::int64_t DefaultFrameLimit = 200000;
 
 // ---- Set-up
-// --------------------------------------------------------------------------------------
 
 // Forgets everything: configuration back to the defaults, empty script, clock at 0, no frames, no
 // sounds, no window, and the shared sprites, fonts, compositions and open file dropped.
@@ -67,9 +66,8 @@ void SetFrameLimit(std::int64_t frames);
 void SetFrameObserver(FrameObserver observer);
 
 // ---- Input script
-// --------------------------------------------------------------------------------- The helpers
-// below add one step each and carry on from the state the script has reached: the last position,
-// whether the left button is held and whether Escape is down.
+// The helpers below add one step each and carry on from the state the script has reached: the last
+// position, whether the left button is held and whether Escape is down.
 
 void AddStep(ScriptStep step);
 // Moves the pointer; no events.
@@ -90,7 +88,6 @@ void ReleaseEscape();
 std::size_t StepsLeft();
 
 // ---- Records
-// --------------------------------------------------------------------------------------
 
 const Image& Framebuffer();
 // The framebuffer pixel at (x, y) as a colour; black outside the framebuffer.

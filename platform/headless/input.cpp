@@ -56,7 +56,6 @@ void AddHelperStep(std::int64_t x, std::int64_t y, std::vector<WindowEventKind> 
 }  // namespace
 
 // ---- Script
-// ------------------------------------------------------------------------------------------
 
 namespace headless {
 
@@ -126,7 +125,6 @@ std::size_t StepsLeft() {
 }  // namespace headless
 
 // ---- Input
-// -------------------------------------------------------------------------------------------
 
 bool TakeWindowEvent(WindowEventKind& kind) {
   if (Live.pendingEvents.empty()) {

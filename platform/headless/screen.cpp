@@ -34,7 +34,6 @@ void ClearFramebuffer() {
 }  // namespace
 
 // ---- Controls and records
-// --------------------------------------------------------------------------
 
 namespace headless {
 
@@ -90,7 +89,6 @@ void Reset() {
 }  // namespace headless
 
 // ---- Lifetime
-// ----------------------------------------------------------------------------------------
 
 void InitPlatform() {
   InitSharedPlatform();
@@ -103,7 +101,6 @@ void ShutdownPlatform() {
 }
 
 // ---- Window and screen
-// -------------------------------------------------------------------------------
 
 void OpenGameWindow(const std::string& title) {
   Screen.windowTitle = title;
@@ -140,7 +137,6 @@ void PresentScreen() {
 }
 
 // ---- Frame drawing for the shared code
-// -----------------------------------------------------------
 
 std::int64_t BackendScreenWidth() {
   return Screen.framebuffer.width;
@@ -174,7 +170,6 @@ void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::stri
 }
 
 // ---- Clock
-// -------------------------------------------------------------------------------------------
 
 std::int64_t Milliseconds() {
   return Screen.clock;
