@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/support/game_folder.h"  // WriteBytes, ReadBytes
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -22,9 +23,6 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
 // A bottom-up 24-bit BMP; pixels row by row from the top.
 std::vector<std::uint8_t> MakeBmp24(int width, int height, const std::vector<Rgb>& pixels);
