@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Quorvane needs a graphical desktop, and no display is available here." >&2
+  echo "Quorvane needs a graphical desktop, and none is available here." >&2
   exit 1
 fi
 bash scripts/install-deps.sh
