@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/raster/image.h"
+
 // The game's one window and its renderer; null until opened and after shutdown.
 extern SDL_Window* GameWindow;
 extern SDL_Renderer* GameRenderer;
@@ -15,6 +17,9 @@ extern std::int64_t OpenedScreenHeight;
 // Destroys every cached sprite and text texture (before the renderer goes).
 void DestroySpriteTextures();
 void DestroyTextTextures();
+
+// A static ARGB texture holding a CPU image; null when the renderer cannot make one.
+SDL_Texture* CreateTextureFromImage(const Image& image);
 
 // Copies a whole texture to (x, y): opaque writes every pixel as it is, otherwise the texture's
 // alpha times the global alpha 0..255 blends it in.

@@ -11,17 +11,6 @@ namespace {
 // Made from the sprite's CPU image on its first draw; dropped when the image is replaced or freed.
 std::map<int, SDL_Texture*> SpriteTextures;
 
-SDL_Texture* CreateTextureFromImage(const Image& image) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(GameRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                        static_cast<int>(image.width), static_cast<int>(image.height));
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(),
-                      static_cast<int>(image.width * sizeof(std::uint32_t)));
-  }
-  return texture;
-}
-
 SDL_Texture* TextureForSprite(int spriteId, const Image& image) {
   auto found = SpriteTextures.find(spriteId);
   if (found != SpriteTextures.end()) {
@@ -35,6 +24,17 @@ SDL_Texture* TextureForSprite(int spriteId, const Image& image) {
 }
 
 }  // namespace
+
+SDL_Texture* CreateTextureFromImage(const Image& image) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(GameRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                        static_cast<int>(image.width), static_cast<int>(image.height));
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(),
+                      static_cast<int>(image.width * sizeof(std::uint32_t)));
+  }
+  return texture;
+}
 
 void DrawTextureAt(SDL_Texture* texture, std::int64_t x, std::int64_t y, int alpha, bool opaque) {
   int width = 0;

@@ -22,17 +22,6 @@ constexpr std::size_t MostCachedTexts = 64;
 
 std::map<TextKey, SDL_Texture*> TextTextures;
 
-SDL_Texture* CreateTextTexture(const Image& coverage) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(GameRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                        static_cast<int>(coverage.width), static_cast<int>(coverage.height));
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, coverage.pixels.data(),
-                      static_cast<int>(coverage.width * sizeof(std::uint32_t)));
-  }
-  return texture;
-}
-
 // The cached texture for a text, rendered on first use; null for an absent font or empty text.
 SDL_Texture* TextureForText(int fontId, const std::string& text) {
   TextKey key{fontId, text};
@@ -47,7 +36,7 @@ SDL_Texture* TextureForText(int fontId, const std::string& text) {
   if (TextTextures.size() >= MostCachedTexts) {
     DestroyTextTextures();
   }
-  SDL_Texture* texture = CreateTextTexture(coverage);
+  SDL_Texture* texture = CreateTextureFromImage(coverage);
   if (texture) {
     TextTextures.emplace(std::move(key), texture);
   }
