@@ -99,24 +99,32 @@ void CloseAllFonts() {
   Fonts.clear();
 }
 
-std::int64_t TextWidth(int fontId, const std::string& text) {
+namespace {
+
+struct TextSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+// The measured extent of one line of text; 0 by 0 for an absent font.
+TextSize MeasureText(int fontId, const std::string& text) {
   TTF_Font* font = FindFont(fontId);
   int width = 0;
   int height = 0;
   if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
-    return 0;
+    return {};
   }
-  return width;
+  return {width, height};
+}
+
+}  // namespace
+
+std::int64_t TextWidth(int fontId, const std::string& text) {
+  return MeasureText(fontId, text).width;
 }
 
 std::int64_t TextHeight(int fontId, const std::string& text) {
-  TTF_Font* font = FindFont(fontId);
-  int width = 0;
-  int height = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
-    return 0;
-  }
-  return height;
+  return MeasureText(fontId, text).height;
 }
 
 Image RenderTextCoverage(int fontId, const std::string& text) {
