@@ -1,11 +1,9 @@
 // raster_bench.cpp: the cost of the CPU pixel work that compositions and headless frames use.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tests/support/jpeg_encode.h"
 
 #include "platform/raster/decode.h"
 #include "platform/raster/draw.h"
@@ -30,37 +28,14 @@ Image Gradient(std::int64_t width, std::int64_t height) {
 // A full-screen picture encoded the way the game's backgrounds are: a JPEG of quality 90.
 std::vector<std::uint8_t> ScreenJpeg() {
   const Image picture = Gradient(ScreenWidth, ScreenHeight);
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = ScreenWidth;
-  info.image_height = ScreenHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(ScreenWidth * 3);
-  while (info.next_scanline < info.image_height) {
-    for (std::int64_t x = 0; x < ScreenWidth; ++x) {
-      const std::uint32_t pixel =
-          picture.pixels[static_cast<std::size_t>(info.next_scanline * ScreenWidth + x)];
-      row[static_cast<std::size_t>(x * 3)] = static_cast<JSAMPLE>(pixel >> 16);
-      row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<JSAMPLE>(pixel >> 8);
-      row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<JSAMPLE>(pixel);
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
+  std::vector<std::uint8_t> samples;
+  samples.reserve(picture.pixels.size() * 3);
+  for (const std::uint32_t pixel : picture.pixels) {
+    samples.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    samples.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    samples.push_back(static_cast<std::uint8_t>(pixel));
   }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<std::uint8_t> bytes(buffer, buffer + size);
-  std::free(buffer);
-  return bytes;
+  return EncodeJpeg(ScreenWidth, ScreenHeight, 3, samples, 90);
 }
 
 void FullScreenOpaqueBlit(benchmark::State& state) {

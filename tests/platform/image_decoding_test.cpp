@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include <jpeglib.h>
+#include "tests/support/jpeg_encode.h"
 
 #include "platform/raster/decode.h"
 #include "platform/raster/pixel.h"
@@ -54,32 +54,9 @@ Bytes MakeBmp(const BmpLayout& layout) {
   return bytes;
 }
 
-// A JPEG made with libjpeg's encoder from RGB rows, or greyscale when components is 1.
-Bytes EncodeJpeg(int width, int height, int components, const Bytes& samples) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(samples.data()) +
-                   static_cast<std::size_t>(info.next_scanline) * width * components;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes bytes(buffer, buffer + size);
-  std::free(buffer);
-  return bytes;
+// A JPEG of the highest quality, so decoded colours stay close to the samples.
+Bytes BestJpeg(int width, int height, int components, const Bytes& samples) {
+  return EncodeJpeg(width, height, components, samples, 100);
 }
 
 Bytes SolidRgb(int width, int height, Rgb colour) {
@@ -185,21 +162,21 @@ TEST(BmpDecoding, EveryTruncationIsRefused) {
 
 TEST(JpegDecoding, ColourAndGreyPicturesDecode) {
   const std::optional<Image> colour =
-      DecodeJpeg(EncodeJpeg(16, 8, 3, SolidRgb(16, 8, {200, 30, 60})));
+      DecodeJpeg(BestJpeg(16, 8, 3, SolidRgb(16, 8, {200, 30, 60})));
   ASSERT_TRUE(colour);
   EXPECT_EQ(colour->width, 16);
   EXPECT_EQ(colour->height, 8);
   EXPECT_TRUE(Near(colour->pixels[0], {200, 30, 60}, 6));
   EXPECT_TRUE(Near(colour->pixels.back(), {200, 30, 60}, 6));
 
-  const std::optional<Image> grey = DecodeJpeg(EncodeJpeg(5, 3, 1, Bytes(15, 90)));
+  const std::optional<Image> grey = DecodeJpeg(BestJpeg(5, 3, 1, Bytes(15, 90)));
   ASSERT_TRUE(grey);
   EXPECT_EQ(grey->width, 5);
   EXPECT_TRUE(Near(grey->pixels[7], {90, 90, 90}, 2));
 }
 
 TEST(JpegDecoding, PureBlackBecomesTransparent) {
-  const std::optional<Image> black = DecodeJpeg(EncodeJpeg(16, 16, 3, SolidRgb(16, 16, {})));
+  const std::optional<Image> black = DecodeJpeg(BestJpeg(16, 16, 3, SolidRgb(16, 16, {})));
   ASSERT_TRUE(black);
   for (const std::uint32_t pixel : black->pixels) {
     ASSERT_EQ(pixel, 0u);
@@ -207,7 +184,7 @@ TEST(JpegDecoding, PureBlackBecomesTransparent) {
 }
 
 TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
-  const Bytes bytes = EncodeJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
+  const Bytes bytes = BestJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
   ASSERT_TRUE(DecodeJpeg(bytes));
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     EXPECT_FALSE(DecodeJpeg(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length))))
@@ -231,7 +208,7 @@ TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
 TEST(PictureFiles, LoadByContentAndRefuseOthers) {
   TempFolder folder;
   WriteBytes(folder.File("named.jpg"), MakeBmp24(2, 1, {{1, 1, 1}, {2, 2, 2}}));
-  WriteBytes(folder.File("picture.bmp"), EncodeJpeg(8, 8, 3, SolidRgb(8, 8, {100, 100, 100})));
+  WriteBytes(folder.File("picture.bmp"), BestJpeg(8, 8, 3, SolidRgb(8, 8, {100, 100, 100})));
   WriteBytes(folder.File("text.bmp"), {'h', 'e', 'l', 'l', 'o'});
   WriteBytes(folder.File("empty.jpg"), {});
   const std::optional<Image> bmp = LoadImageFile(folder.File("named.jpg"));
