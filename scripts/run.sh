@@ -7,7 +7,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TESTS=OFF
-cmake --build build -j "$(nproc)" --target quorvane
-cd build/game
+# The game has a build folder of its own, so this script and scripts/test.sh never share a cache
+# (a shared one once left the test build without tests).
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TESTS=OFF
+cmake --build build-play -j "$(nproc)" --target quorvane
+cd build-play/game
 exec ./quorvane

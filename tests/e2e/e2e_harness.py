@@ -268,6 +268,10 @@ class Session:
             raise
 
 
+def running_under_ci():
+    return os.environ.get("CI", "") not in ("", "0", "false")
+
+
 def missing_tools():
     return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
 
@@ -276,7 +280,12 @@ def run_scenario(scenario):
     """Runs scenario(arguments) from a script's main; exit code 0 pass, 1 fail, 77 skip."""
     missing = missing_tools()
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (scripts/install-deps.sh --test installs them)")
+        what = "missing " + ", ".join(missing) + " (scripts/install-deps.sh --test installs them)"
+        if running_under_ci():
+            # CI must never come out green on a scenario it could not run.
+            print(f"FAIL: {what}; CI is set, so this cannot be skipped", file=sys.stderr)
+            sys.exit(1)
+        print("SKIP: " + what)
         sys.exit(SKIP_EXIT_CODE)
     try:
         scenario(sys.argv[1:])

@@ -10,6 +10,7 @@
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/requirement.h"
 
 namespace {
 
@@ -70,9 +71,8 @@ TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
   headless::SetScreenSize(width, height);
   LoadFont(FontId::Large, FontFace, LargeFontPoints);
   LoadFont(FontId::Small, FontFace, SmallFontPoints);
-  if (TextWidth(FontId::Large, "3 / 12") == 0) {
-    GTEST_SKIP() << "no font resolves for the face name";
-  }
+  REQUIRE_ON_MACHINE(TextWidth(FontId::Large, "3 / 12") != 0,
+                     "no font answers to the face name (install fonts-liberation)");
   ComputeScreenLayout(width, height);
   LevelProgress = 3;
   LevelCount = 12;

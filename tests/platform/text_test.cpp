@@ -8,6 +8,7 @@
 #include "platform/common/text_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/requirement.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ class TextTest : public ::testing::Test {
     headless::SetScreenSize(400, 100);
     InitPlatform();
     fontFile = ResolveFontFile("Times New Roman");
-    if (fontFile.empty() || !std::filesystem::exists(fontFile)) {
-      GTEST_SKIP() << "no font on this machine answers to \"Times New Roman\" (install "
-                      "fonts-liberation)";
-    }
+    REQUIRE_ON_MACHINE(!fontFile.empty() && std::filesystem::exists(fontFile),
+                       "no font on this machine answers to \"Times New Roman\" (install "
+                       "fonts-liberation)");
     LoadFont(TitleFont, "Times New Roman", 30);
     LoadFont(SmallFont, "Times New Roman", 10);
   }

@@ -8,6 +8,7 @@
 #include "frame/screen_layout.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/requirement.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ class TextButtonEntryTest : public testing::Test {
     LoadFont(FontId::Large, FontFace, LargeFontPoints);
     width_ = TextWidth(FontId::Large, "Continue");
     height_ = TextHeight(FontId::Large, "Continue");
-    if (width_ == 0) {
-      GTEST_SKIP() << "no font resolves for the face name";
-    }
+    REQUIRE_ON_MACHINE(width_ != 0, "no font answers to the face name (install fonts-liberation)");
     half_ = RoundedHalfWidth(width_);
   }
 
