@@ -3,10 +3,12 @@
 //   quorvane_asset_generator sprites <images dir>     fourteen board sprites and the logo (BMP)
 //   quorvane_asset_generator picture <index> <file>   background picture 0..7 (JPEG)
 //   quorvane_asset_generator sounds <sfx dir>         1.wav (piece tap) and 2.wav (chime)
+//   quorvane_asset_generator icon <size> <file>       the desktop icon, size x size pixels (PNG)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/logo.h"
 #include "tools/asset_generator/pictures.h"
 #include "tools/asset_generator/sounds.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int JpegQuality = 90;
+constexpr int LargestIcon = 1024;
 
 bool WriteSprites(const std::string& folder) {
   struct Named {
@@ -53,7 +56,8 @@ bool WriteSounds(const std::string& folder) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: quorvane_asset_generator sprites <dir> | picture <0..7> <file> | sounds <dir>\n");
+      "usage: quorvane_asset_generator sprites <dir> | picture <0..7> <file> | sounds <dir> |\n"
+      "       quorvane_asset_generator icon <size> <file>\n");
   return 2;
 }
 
@@ -75,6 +79,12 @@ int main(int argc, char** argv) {
       return Usage();
     }
     ok = WriteJpeg(argv[3], PaintPicture(index), JpegQuality);
+  } else if (command == "icon" && argc == 4) {
+    const int size = std::atoi(argv[2]);
+    if (size < 1 || size > LargestIcon) {
+      return Usage();
+    }
+    ok = WritePng(argv[3], PaintIcon(size));
   } else {
     return Usage();
   }

@@ -19,6 +19,8 @@ constexpr Colour SteelDark{0.2f, 0.24f, 0.32f};
 constexpr Colour SteelLight{0.62f, 0.68f, 0.8f};
 constexpr Colour White{1.0f, 1.0f, 1.0f};
 
+}  // namespace
+
 // An orb of radius `radius` centred at (cx, cy): lit from the upper left, with a bezel ring.
 std::optional<Colour> OrbShade(float x, float y, float cx, float cy, float radius, bool light) {
   const float dx = (x - cx) / radius;
@@ -66,6 +68,8 @@ std::optional<Colour> RodShade(float x, float y, float ax, float ay, float bx, f
   }
   return Mix(Colour{0.05f, 0.06f, 0.09f}, Mix(SteelDark, SteelLight, sheen * sheen), sheen);
 }
+
+namespace {
 
 Rgb8Image PaintArm(int width, int height, float cx, float cy, float ux, float uy, float halfLength,
                    float radius, bool lit) {

@@ -2,7 +2,17 @@
 // images.
 #pragma once
 
+#include <optional>
+
 #include "tools/image/canvas.h"
+
+// The glass shading behind the bodies and arms, in pixel coordinates, for painting a piece at
+// another size (the desktop icon). Nothing outside the shape.
+// An orb of radius `radius` centred at (cx, cy), light (formed) or dark.
+std::optional<Colour> OrbShade(float x, float y, float cx, float cy, float radius, bool light);
+// A rounded rod of radius `radius` from (ax, ay) to (bx, by), lit (linked) or dark.
+std::optional<Colour> RodShade(float x, float y, float ax, float ay, float bx, float by,
+                               float radius, bool lit);
 
 // Sizes follow from where the play field draws each sprite relative to a node centre:
 // bodies at (X - 44, Y - 44), the ring at (X - 58, Y - 58), arms at the arm offsets (the rim of the
