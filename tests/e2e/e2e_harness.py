@@ -78,13 +78,19 @@ def colours_match(actual, expected, tolerance):
 class Game:
     """The game process, started in its game folder on the session's display."""
 
-    def __init__(self, session, executable, game_folder):
+    def __init__(self, session, executable, game_folder, extra_environment=None):
         self.session = session
         self.started_at = time.monotonic()
         self.stderr_path = os.path.join(session.work_folder, "game.stderr")
         self.stderr = open(self.stderr_path, "wb")
+        environment = session.environment()
+        for name, value in (extra_environment or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         self.process = subprocess.Popen([os.path.abspath(executable)], cwd=game_folder,
-                                        env=session.environment(), stdout=self.stderr,
+                                        env=environment, stdout=self.stderr,
                                         stderr=self.stderr)
         self.window = None
 
@@ -213,8 +219,9 @@ class Session:
             os.makedirs(os.path.join(folder, name), exist_ok=True)
         return folder
 
-    def start_game(self, executable, game_folder):
-        game = Game(self, executable, game_folder)
+    def start_game(self, executable, game_folder, extra_environment=None):
+        """Starts the game; extra_environment sets variables, or removes those given as None."""
+        game = Game(self, executable, game_folder, extra_environment)
         self.games.append(game)
         return game
 

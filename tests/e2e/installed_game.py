@@ -1,0 +1,265 @@
+"""installed_game.py: the game installed into a temporary prefix and started through its launcher.
+
+Usage: installed_game.py CMAKE BUILD_DIR SCENARIO WIDTHxHEIGHT
+Scenarios:
+  play     install, check the installed files, make the prefix read-only, start the launcher with
+           HOME in a temporary folder, form level 1 with the mouse and press Escape: the progress
+           file lies in the player's folder and nothing changed under the prefix
+  prepare  the launcher's game folder, with no display (the game then exits at once): links to the
+           installed data, an upgrade with one more level, an uninstall, an existing progress file,
+           XDG_DATA_HOME, and several launches at once
+"""
+
+import os
+import shutil
+import stat
+import struct
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
+from play_through import GREEN, Board, body_probe, press_at, read_progress  # noqa: E402
+from play_through import wait_for_label_colour  # noqa: E402
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+NO_DISPLAY_EXIT = 1  # the game's own exit code without a display
+
+
+def install(cmake, build_dir, prefix):
+    result = subprocess.run([cmake, "--install", build_dir, "--prefix", prefix],
+                            capture_output=True, timeout=120)
+    check(result.returncode == 0, f"cmake --install failed: {result.stderr.decode().strip()}")
+
+
+def files_under(root):
+    """Every file and link under root, as paths relative to it."""
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def expected_install(build_dir):
+    """The installed file list: the built game folder's data, the launcher, executable and menu."""
+    game_folder = os.path.join(build_dir, "game")
+    data = {f"share/quorvane/images/{name}" for name in os.listdir(f"{game_folder}/images")}
+    data |= {f"share/quorvane/sfx/{name}" for name in ("1.wav", "2.wav")}
+    data |= {f"share/quorvane/levels/{name}" for name in os.listdir(f"{game_folder}/levels")
+             if name.startswith("puzzle_")}
+    data |= {f"share/icons/hicolor/{size}x{size}/apps/quorvane.png" for size in ICON_SIZES}
+    return data | {"bin/quorvane", "libexec/quorvane/quorvane",
+                   "share/applications/quorvane.desktop",
+                   "share/metainfo/org.quorvane.Quorvane.metainfo.xml"}
+
+
+def alpha_plane(path):
+    """Width, height and the 8-bit alpha of every pixel, decoded by ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, timeout=60)
+    check(size.returncode == 0, f"{path} is not a picture: {size.stderr.decode().strip()}")
+    width, height = (int(part) for part in size.stdout.split())
+    alpha = subprocess.run(["convert", path, "-alpha", "extract", "-depth", "8", "gray:-"],
+                           capture_output=True, timeout=60).stdout
+    check(len(alpha) == width * height, f"{path}: no alpha plane")
+    return width, height, alpha
+
+
+def check_icons(prefix):
+    for size in ICON_SIZES:
+        path = f"{prefix}/share/icons/hicolor/{size}x{size}/apps/quorvane.png"
+        width, height, alpha = alpha_plane(path)
+        check((width, height) == (size, size), f"{path} is {width}x{height}")
+        middle = alpha[(size // 2) * size + size // 2]
+        check(alpha[0] == 0 and alpha[-1] == 0 and middle == 255,
+              f"{path}: corners {alpha[0]}, {alpha[-1]} and middle {middle}, expected 0, 0, 255")
+
+
+def snapshot(root):
+    """Mode, size and modification time of everything under root, root included."""
+    entries = {}
+    for folder, folders, names in os.walk(root):
+        for name in [""] + folders + names:
+            path = os.path.join(folder, name)
+            status = os.lstat(path)
+            entries[os.path.relpath(path, root)] = (status.st_mode, status.st_size,
+                                                    status.st_mtime_ns)
+    return entries
+
+
+def make_read_only(root):
+    for folder, _, names in os.walk(root):
+        for path in [folder] + [os.path.join(folder, name) for name in names]:
+            mode = os.lstat(path).st_mode
+            if not stat.S_ISLNK(mode):
+                os.chmod(path, mode & ~(stat.S_IWUSR | stat.S_IWGRP | stat.S_IWOTH))
+
+
+def make_writable(root):
+    for folder, _, _ in os.walk(root):
+        os.chmod(folder, os.stat(folder).st_mode | stat.S_IWUSR)
+
+
+def level_pieces(path):
+    """(node cells, piece records) of a level file: cells as (column, row), records as
+    (column, row, mask)."""
+    with open(path, "rb") as file:
+        data = file.read()
+    nodes = [(index // 10, index % 10) for index in range(150) if data[index] == 1]
+    records = [tuple(data[151 + 3 * k:154 + 3 * k]) for k in range(data[150])]
+    return nodes, records
+
+
+def form_first_level(session, prefix, board):
+    """Lifts level 1's last piece onto its free node, which forms the shipped first level."""
+    data = f"{prefix}/share/quorvane"
+    nodes, records = level_pieces(f"{data}/levels/puzzle_1")
+    free = [node for node in nodes if node not in [(c, r) for c, r, _ in records]]
+    check(len(records) == 2 and len(free) == 1,
+          f"level 1 should be two pieces and one free node, found {records} and {free}")
+    (first_column, first_row, _), (last_column, last_row, _) = records
+    session.wait_for_pixels(dict([body_probe(data, board, first_column, first_row, "pieceN.bmp")]),
+                            6)
+    press_at(session, *board.node(last_column, last_row))
+    press_at(session, *board.node(*free[0]))
+    lit = dict([body_probe(data, board, first_column, first_row, "pieceB.bmp"),
+                body_probe(data, board, *free[0], "pieceB.bmp")])
+    session.wait_for_pixels(lit, 6)
+
+
+def play(session, cmake, build_dir):
+    prefix = os.path.join(session.work_folder, "installed game")
+    install(cmake, build_dir, prefix)
+    installed = files_under(prefix)
+    expected = expected_install(build_dir)
+    check(installed == expected, f"installed files differ: missing {sorted(expected - installed)}, "
+                                 f"extra {sorted(installed - expected)}")
+    check_icons(prefix)
+    make_read_only(prefix)
+    before = snapshot(prefix)
+
+    home = os.path.join(session.work_folder, "player home")
+    os.mkdir(home)
+    game = session.start_game(f"{prefix}/bin/quorvane", session.work_folder,
+                              {"HOME": home, "XDG_DATA_HOME": None})
+    game.wait_for_window()
+    middle_x, middle_y = session.width // 2, session.height // 2
+    session.move_pointer(middle_x, middle_y + 50 + 20)
+    wait_for_label_colour(session, middle_y + 50, GREEN)
+    press_at(session, middle_x, middle_y + 50 + 20)  # Continue
+    form_first_level(session, prefix, Board(session.width, session.height))
+
+    folder = f"{home}/.local/share/quorvane"
+    wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
+    session.hold_key("Escape")
+    code = game.wait_for_exit()
+    session.release_key("Escape")
+    check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
+    check(stat.S_ISREG(os.lstat(f"{folder}/levels/level").st_mode),
+          "the progress file should be a file of the player's own")
+    check(os.readlink(f"{folder}/images") == f"{os.path.realpath(prefix)}/share/quorvane/images",
+          f"images/ links to {os.readlink(folder + '/images')}")
+    check(snapshot(prefix) == before, "something under the prefix changed")
+    make_writable(prefix)
+
+
+def launch_without_display(launcher, environment):
+    environment = {name: value for name, value in environment.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    environment["QUORVANE_AUDIO"] = "null"
+    return subprocess.Popen([launcher], env=environment, cwd="/", stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+
+
+def launcher_complaints(errors):
+    """What the launcher or the tools it runs said: the game's own lines are not among them."""
+    speakers = ("quorvane:", "sh:", "/bin/sh:", "ln:", "mv:", "rm:", "mkdir:", "flock:",
+                "readlink:", "dirname:")
+    return [line for line in errors.decode().splitlines() if line.startswith(speakers)]
+
+
+def launch_and_check(launcher, environment):
+    """Runs the launcher to the game's no-display exit; fails on anything the launcher says."""
+    process = launch_without_display(launcher, environment)
+    _, errors = process.communicate(timeout=60)
+    complaints = launcher_complaints(errors)
+    check(process.returncode == NO_DISPLAY_EXIT and not complaints,
+          f"launcher ended with {process.returncode}: {complaints}")
+
+
+def level_links(folder):
+    levels = f"{folder}/levels"
+    return {name: os.readlink(f"{levels}/{name}") for name in os.listdir(levels)
+            if os.path.islink(f"{levels}/{name}")}
+
+
+def check_folder(folder, prefix, level_count):
+    data = f"{os.path.realpath(prefix)}/share/quorvane"
+    for name in ("images", "sfx"):
+        check(os.readlink(f"{folder}/{name}") == f"{data}/{name}", f"{name}/ of {folder}")
+    expected = {f"puzzle_{n}": f"{data}/levels/puzzle_{n}" for n in range(1, level_count + 1)}
+    found = level_links(folder)
+    wrong = sorted(name for name in set(found) | set(expected)
+                   if found.get(name) != expected.get(name))
+    check(not wrong, f"level links of {folder} wrong for {wrong}: {[found.get(n) for n in wrong]}")
+    leftovers = [name for name in os.listdir(f"{folder}/levels") if ".new." in name]
+    check(not leftovers, f"left-over links {leftovers}")
+
+
+def prepare(session, cmake, build_dir):
+    work = session.work_folder
+    installed = f"{work}/prefix one"
+    install(cmake, build_dir, installed)
+    shipped = len([name for name in os.listdir(f"{installed}/share/quorvane/levels")])
+    upgraded = f"{work}/prefix two"
+    shutil.copytree(installed, upgraded, symlinks=True)
+    shutil.copy(f"{upgraded}/share/quorvane/levels/puzzle_1",
+                f"{upgraded}/share/quorvane/levels/puzzle_{shipped + 1}")
+
+    home = f"{work}/home with space"
+    os.mkdir(home)
+    environment = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data")
+    folder = f"{home}/data/quorvane"
+    launch_and_check(f"{installed}/bin/quorvane", environment)
+    check_folder(folder, installed, shipped)
+    check(not os.path.exists(f"{folder}/levels/level"), "the launcher wrote a progress file")
+
+    progress = f"{folder}/levels/level"
+    with open(progress, "wb") as file:
+        file.write(struct.pack("<i", 5))
+    progress_inode = os.stat(progress).st_ino
+    launch_and_check(f"{upgraded}/bin/quorvane", environment)
+    check_folder(folder, upgraded, shipped + 1)
+    shutil.rmtree(upgraded)  # uninstalled: its extra level's link dangles
+    launch_and_check(f"{installed}/bin/quorvane", environment)
+    check_folder(folder, installed, shipped)
+    check(read_progress(folder) == 5 and os.stat(progress).st_ino == progress_inode,
+          "the progress file changed")
+
+    # A relative XDG_DATA_HOME is not a place: the default under HOME is used.
+    launch_and_check(f"{installed}/bin/quorvane", dict(environment, XDG_DATA_HOME="data"))
+    check_folder(f"{home}/.local/share/quorvane", installed, shipped)
+
+    fresh = dict(environment, XDG_DATA_HOME=f"{home}/together")
+    launches = [launch_without_display(f"{installed}/bin/quorvane", fresh) for _ in range(6)]
+    for process in launches:
+        _, errors = process.communicate(timeout=60)
+        complaints = launcher_complaints(errors)
+        check(process.returncode == NO_DISPLAY_EXIT and not complaints,
+              f"a launch at the same time ended with {process.returncode}: {complaints}")
+    check_folder(f"{home}/together/quorvane", installed, shipped)
+
+
+SCENARIOS = {"play": play, "prepare": prepare}
+
+
+def main(arguments):
+    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
+    cmake, build_dir, name, size = arguments
+    width, height = (int(part) for part in size.split("x"))
+    with Session(width, height) as session:
+        SCENARIOS[name](session, cmake, build_dir)
+
+
+if __name__ == "__main__":
+    run_scenario(main)
