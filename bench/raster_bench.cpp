@@ -80,7 +80,7 @@ BENCHMARK(BackdropStripes)->Unit(benchmark::kMicrosecond);
 void FullScreenJpegDecode(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = ScreenJpeg();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DecodeJpeg(bytes));
+    benchmark::DoNotOptimize(DecodeJpeg(bytes).image);
   }
 }
 BENCHMARK(FullScreenJpegDecode)->Unit(benchmark::kMillisecond);

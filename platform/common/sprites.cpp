@@ -31,9 +31,9 @@ void DropAllSprites() {
 }
 
 void LoadSprite(int spriteId, const std::string& path) {
-  std::optional<Image> image = LoadImageFile(NativePath(path));
-  if (image) {
-    StoreSprite(spriteId, std::move(*image));
+  DecodedPicture picture = LoadImageFile(NativePath(path));
+  if (picture.image) {
+    StoreSprite(spriteId, std::move(*picture.image));
   }
 }
 

@@ -1,14 +1,12 @@
 // bmp_decode.cpp: a bounds-checked decoder for uncompressed BMP files.
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 #include "platform/raster/decode.h"
 #include "platform/raster/pixel.h"
 
 namespace {
-
-// Larger pictures are refused rather than allocated.
-constexpr std::int64_t SideLimit = 1 << 15;
 
 constexpr std::uint32_t CompressionNone = 0;
 constexpr std::uint32_t CompressionBitFields = 3;
@@ -51,9 +49,18 @@ bool ReadPalette(const Reader& reader, std::size_t infoSize, std::uint32_t color
   return true;
 }
 
-std::optional<BmpLayout> ReadLayout(const Reader& reader) {
-  if (!reader.Has(0, 54) || reader.bytes[0] != 'B' || reader.bytes[1] != 'M') {
-    return std::nullopt;
+struct LayoutResult {
+  BmpLayout layout;
+  PictureProblem problem = PictureProblem::None;
+};
+
+// Every field that decides an allocation or a read is checked here, before any pixel is touched.
+LayoutResult ReadLayout(const Reader& reader) {
+  if (!reader.Has(0, 2) || reader.bytes[0] != 'B' || reader.bytes[1] != 'M') {
+    return {{}, PictureProblem::NotPicture};
+  }
+  if (!reader.Has(0, 54)) {
+    return {{}, PictureProblem::Corrupt};
   }
   BmpLayout layout;
   const std::size_t infoSize = reader.U32(14);
@@ -64,33 +71,35 @@ std::optional<BmpLayout> ReadLayout(const Reader& reader) {
   layout.height = rawHeight < 0 ? -rawHeight : rawHeight;
   layout.bitCount = reader.U16(28);
   layout.compression = reader.U32(30);
-  if (infoSize < 40 || layout.width <= 0 || layout.width > SideLimit || layout.height <= 0 ||
-      layout.height > SideLimit) {
-    return std::nullopt;
+  if (infoSize < 40 || layout.width <= 0 || layout.height <= 0) {
+    return {{}, PictureProblem::Corrupt};
+  }
+  if (layout.width * layout.height > PictureAreaLimit) {
+    return {{}, PictureProblem::TooLarge};
   }
   const bool paletted = layout.bitCount == 1 || layout.bitCount == 4 || layout.bitCount == 8;
   const bool plain = layout.compression == CompressionNone &&
                      (paletted || layout.bitCount == 24 || layout.bitCount == 32);
   const bool masked = layout.compression == CompressionBitFields && layout.bitCount == 32;
   if (!plain && !masked) {
-    return std::nullopt;
+    return {{}, PictureProblem::Unsupported};
   }
   if (masked) {
     if (!reader.Has(54, 12)) {
-      return std::nullopt;
+      return {{}, PictureProblem::Corrupt};
     }
     for (int channel = 0; channel < 3; ++channel) {
       layout.masks[channel] = reader.U32(54 + 4 * static_cast<std::size_t>(channel));
     }
   }
   if (paletted && !ReadPalette(reader, infoSize, reader.U32(46), layout)) {
-    return std::nullopt;
+    return {{}, PictureProblem::Corrupt};
   }
   layout.stride = static_cast<std::size_t>((layout.width * layout.bitCount + 31) / 32 * 4);
   if (!reader.Has(layout.dataOffset, layout.stride * static_cast<std::size_t>(layout.height))) {
-    return std::nullopt;
+    return {{}, PictureProblem::Corrupt};
   }
-  return layout;
+  return {layout, PictureProblem::None};
 }
 
 // One channel of a masked pixel, scaled to 0..255.
@@ -129,12 +138,13 @@ std::uint32_t ReadPixel(const Reader& reader, const BmpLayout& layout, std::size
 
 }  // namespace
 
-std::optional<Image> DecodeBmp(const std::vector<std::uint8_t>& bytes) {
+DecodedPicture DecodeBmp(const std::vector<std::uint8_t>& bytes) {
   const Reader reader{bytes};
-  const std::optional<BmpLayout> layout = ReadLayout(reader);
-  if (!layout) {
-    return std::nullopt;
+  const LayoutResult read = ReadLayout(reader);
+  if (read.problem != PictureProblem::None) {
+    return {std::nullopt, read.problem};
   }
+  const BmpLayout* layout = &read.layout;
   Image image;
   image.width = layout->width;
   image.height = layout->height;
@@ -148,5 +158,5 @@ std::optional<Image> DecodeBmp(const std::vector<std::uint8_t>& bytes) {
           KeyBlack(ReadPixel(reader, *layout, rowStart, x));
     }
   }
-  return image;
+  return {std::move(image), PictureProblem::None};
 }

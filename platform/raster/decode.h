@@ -1,6 +1,7 @@
 // decode.h: turning BMP and JPEG files into Images, with pure black as the transparent colour.
 //
-// Every decoder checks its input: a corrupt, truncated or unsupported file gives nothing.
+// Every decoder checks its input: a corrupt, truncated, unsupported or oversized file gives no
+// image, and says which of these it was.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,42 @@
 
 #include "platform/raster/image.h"
 
-// Uncompressed BMP: 1, 4 and 8 bits with a palette, 24 bits, and 32 bits (plain or with bit masks).
-std::optional<Image> DecodeBmp(const std::vector<std::uint8_t>& bytes);
+// The largest picture read: 8192 x 8192 pixels, 64 Mi pixels or 256 MiB of Image, in any shape.
+// A header claiming more is refused before anything is allocated for its pixels.
+constexpr std::int64_t PictureAreaLimit = std::int64_t{8192} * 8192;
 
-// Baseline and progressive JPEG, greyscale or colour, through libjpeg.
-std::optional<Image> DecodeJpeg(const std::vector<std::uint8_t>& bytes);
+// Why a picture gave no image.
+enum class PictureProblem {
+  None,
+  Missing,      // no file at that path
+  Unreadable,   // the file exists but cannot be read (permissions, a folder, an I/O error)
+  NotPicture,   // neither a BMP nor a JPEG
+  TooLarge,     // more pixels than PictureAreaLimit, or a file too big to hold such a picture
+  Corrupt,      // damaged or truncated data, or a header that contradicts itself
+  Unsupported,  // a valid kind of BMP or JPEG that the game does not read
+};
+
+// A decoded picture, or no image and the reason.
+struct DecodedPicture {
+  std::optional<Image> image;
+  PictureProblem problem = PictureProblem::None;
+};
+
+// Uncompressed BMP: 1, 4 and 8 bits with a palette, 24 bits, and 32 bits (plain or with bit masks).
+DecodedPicture DecodeBmp(const std::vector<std::uint8_t>& bytes);
+
+// Huffman-coded baseline and progressive JPEG, greyscale or colour, through libjpeg. The first
+// warning about damaged data refuses the file, and so does a progressive file of more than
+// JpegScanLimit scans.
+DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes);
+
+// Every scan of a progressive JPEG passes over the whole picture, and a scan can cost a few bytes,
+// so a small file with many scans keeps the decoder busy for seconds. Encoders write at most about
+// a dozen scans.
+constexpr int JpegScanLimit = 32;
 
 // Reads a file and decodes it by its content (BMP or JPEG), whatever its name says.
-std::optional<Image> LoadImageFile(const std::string& path);
+DecodedPicture LoadImageFile(const std::string& path);
+
+// A few words saying what the problem is, for messages: "file not found", ...
+const char* PictureProblemText(PictureProblem problem);

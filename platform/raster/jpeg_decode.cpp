@@ -1,9 +1,8 @@
-// jpeg_decode.cpp: JPEG decoding through libjpeg, and reading picture files by their content.
+// jpeg_decode.cpp: JPEG decoding through libjpeg, refusing oversized, damaged and costly files.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 // jpeglib.h needs the FILE and size_t declarations above it.
 #include <jpeglib.h>
@@ -13,104 +12,124 @@
 
 namespace {
 
-constexpr JDIMENSION SideLimit = 1 << 15;
-constexpr std::uintmax_t FileSizeLimit = std::uintmax_t{1} << 28;
-
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the
-// decoder, which then gives up on the file.
-struct ErrorJump {
+// decoder, which then gives up on the file. The error manager comes first, so libjpeg's pointer to
+// it is also a pointer to the whole session.
+struct DecodeSession {
   jpeg_error_mgr manager;
+  jpeg_progress_mgr progress;
   std::jmp_buf jump;
+  PictureProblem problem = PictureProblem::Corrupt;
 };
 
-void JumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+DecodeSession& SessionOf(j_common_ptr info) {
+  return *reinterpret_cast<DecodeSession*>(info->err);
 }
 
-void IgnoreMessage(j_common_ptr) {}
+[[noreturn]] void GiveUp(j_common_ptr info, PictureProblem problem) {
+  SessionOf(info).problem = problem;
+  std::longjmp(SessionOf(info).jump, 1);
+}
+
+[[noreturn]] void JumpOnError(j_common_ptr info) {
+  GiveUp(info, PictureProblem::Corrupt);
+}
+
+// A warning (level -1) means damaged data that libjpeg would paper over with made-up pixels, and it
+// would go on decoding every row of a picture whose data ran out long ago. The first one ends the
+// decoding. Trace messages (level 0 and up) are ignored.
+void StopOnWarning(j_common_ptr info, int messageLevel) {
+  if (messageLevel < 0) {
+    GiveUp(info, PictureProblem::Corrupt);
+  }
+}
+
+// libjpeg calls this as it reads, at least once per row of blocks, with the scan it has reached.
+void StopAfterScanLimit(j_common_ptr info) {
+  const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > JpegScanLimit) {
+    GiveUp(info, PictureProblem::Unsupported);
+  }
+}
+
+// What the header says, judged before anything is allocated for the picture.
+PictureProblem JudgeHeader(const jpeg_decompress_struct& info) {
+  if (std::int64_t{info.image_width} * info.image_height > PictureAreaLimit) {
+    return PictureProblem::TooLarge;
+  }
+  // Arithmetic coding squeezes a near-empty picture of millions of pixels into a hundred bytes; no
+  // common encoder writes it.
+  if (info.arith_code || (info.num_components != 1 && info.num_components != 3)) {
+    return PictureProblem::Unsupported;
+  }
+  return PictureProblem::None;
+}
+
+// Appends one decoded RGB row to the image.
+void StoreRow(const std::vector<JSAMPLE>& row, std::size_t width, Image& image) {
+  const std::size_t start = image.pixels.size();
+  image.pixels.resize(start + width);
+  std::uint32_t* out = image.pixels.data() + start;
+  for (std::size_t x = 0; x < width; ++x) {
+    const std::uint32_t pixel = OpaqueAlpha | (std::uint32_t{row[x * 3]} << 16) |
+                                (std::uint32_t{row[x * 3 + 1]} << 8) | row[x * 3 + 2];
+    out[x] = KeyBlack(pixel);
+  }
+}
 
 // Decodes into `image` using `row` as scratch. Both live in the caller, so the jump back on an
-// error skips no C++ destructor. False on any error.
-bool DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image, std::vector<JSAMPLE>& row) {
+// error skips no C++ destructor. Gives the problem, or None with the image filled.
+PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image,
+                          std::vector<JSAMPLE>& row) {
   jpeg_decompress_struct info;
-  ErrorJump error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = JumpOnError;
-  error.manager.output_message = IgnoreMessage;
-  if (setjmp(error.jump) != 0) {
+  DecodeSession session;
+  info.err = jpeg_std_error(&session.manager);
+  session.manager.error_exit = JumpOnError;
+  session.manager.emit_message = StopOnWarning;
+  session.progress.progress_monitor = StopAfterScanLimit;
+  if (setjmp(session.jump) != 0) {
     jpeg_destroy_decompress(&info);
-    return false;
+    return session.problem;
   }
   jpeg_create_decompress(&info);
+  info.progress = &session.progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > SideLimit ||
-      info.image_height > SideLimit) {
+  jpeg_read_header(&info, TRUE);
+  if (const PictureProblem problem = JudgeHeader(info); problem != PictureProblem::None) {
     jpeg_destroy_decompress(&info);
-    return false;
+    return problem;
   }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   image.width = info.output_width;
   image.height = info.output_height;
-  image.pixels.assign(static_cast<std::size_t>(image.width * image.height), 0u);
+  // Reserved, not filled: only the rows that decode are ever touched.
+  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
   row.resize(static_cast<std::size_t>(info.output_width) * 3);
   while (info.output_scanline < info.output_height) {
-    const auto y = static_cast<std::size_t>(info.output_scanline);
     JSAMPROW rows[1] = {row.data()};
     if (jpeg_read_scanlines(&info, rows, 1) != 1) {
       jpeg_destroy_decompress(&info);
-      return false;
+      return PictureProblem::Corrupt;
     }
-    for (std::size_t x = 0; x < info.output_width; ++x) {
-      const std::uint32_t pixel = OpaqueAlpha | (std::uint32_t{row[x * 3]} << 16) |
-                                  (std::uint32_t{row[x * 3 + 1]} << 8) | row[x * 3 + 2];
-      image.pixels[y * info.output_width + x] = KeyBlack(pixel);
-    }
+    StoreRow(row, info.output_width, image);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  // libjpeg only warns about truncated or damaged data and fills the gaps with grey; such a
-  // picture is refused instead of shown half made up.
-  return error.manager.num_warnings == 0;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes;
-  char chunk[65536];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-    if (bytes.size() > FileSizeLimit) {
-      return std::nullopt;
-    }
-  }
-  return bytes;
+  return PictureProblem::None;
 }
 
 }  // namespace
 
-std::optional<Image> DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
+DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
   Image image;
   std::vector<JSAMPLE> row;
-  if (bytes.empty() || !DecodeInto(bytes, image, row)) {
-    return std::nullopt;
+  if (bytes.empty()) {
+    return {std::nullopt, PictureProblem::NotPicture};
   }
-  return image;
-}
-
-std::optional<Image> LoadImageFile(const std::string& path) {
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes || bytes->size() < 2) {
-    return std::nullopt;
+  if (const PictureProblem problem = DecodeInto(bytes, image, row);
+      problem != PictureProblem::None) {
+    return {std::nullopt, problem};
   }
-  if ((*bytes)[0] == 'B' && (*bytes)[1] == 'M') {
-    return DecodeBmp(*bytes);
-  }
-  if ((*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8) {
-    return DecodeJpeg(*bytes);
-  }
-  return std::nullopt;
+  return {std::move(image), PictureProblem::None};
 }

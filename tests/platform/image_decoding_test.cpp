@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "tests/support/jpeg_encode.h"
 
@@ -89,7 +91,7 @@ TEST(BmpDecoding, TwentyFourBitsBottomUpWithPaddingAndBlackAsTransparent) {
                                  {1, 0, 0},
                                  {0, 0, 1},
                                  {200, 100, 50}});
-  const std::optional<Image> image = DecodeBmp(bytes);
+  const std::optional<Image> image = DecodeBmp(bytes).image;
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 3);
   EXPECT_EQ(image->height, 2);
@@ -122,7 +124,7 @@ TEST(BmpDecoding, PalettesTopDownRowsAndBitMasks) {
        {Argb(9, 8, 7)}},
   };
   for (const Case& c : cases) {
-    const std::optional<Image> image = DecodeBmp(MakeBmp(c.layout));
+    const std::optional<Image> image = DecodeBmp(MakeBmp(c.layout)).image;
     ASSERT_TRUE(image) << c.name;
     EXPECT_EQ(image->pixels, c.expected) << c.name;
   }
@@ -133,50 +135,62 @@ TEST(BmpDecoding, RefusesBadHeaders) {
   struct Case {
     const char* name;
     BmpLayout layout;
+    PictureProblem problem;
   };
   const Case cases[] = {
-      {"zero width", {0, 1, 24, 0, 0, {}, row}},
-      {"negative width", {-1, 1, 24, 0, 0, {}, row}},
-      {"zero height", {1, 0, 24, 0, 0, {}, row}},
-      {"lowest height", {1, std::numeric_limits<std::int32_t>::min(), 24, 0, 0, {}, row}},
-      {"huge width", {std::numeric_limits<std::int32_t>::max(), 1, 24, 0, 0, {}, row}},
-      {"rows missing", {1, 2, 24, 0, 0, {}, row}},
-      {"16 bits", {1, 1, 16, 0, 0, {}, row}},
-      {"run-length compressed", {1, 1, 8, 1, 0, Bytes(1024, 0), row}},
-      {"palette larger than its bits allow", {1, 1, 1, 0, 3, Bytes(12, 0), row}},
-      {"palette past the end", {1, 1, 8, 0, 200, Bytes(8, 0), row}},
+      {"zero width", {0, 1, 24, 0, 0, {}, row}, PictureProblem::Corrupt},
+      {"negative width", {-1, 1, 24, 0, 0, {}, row}, PictureProblem::Corrupt},
+      {"zero height", {1, 0, 24, 0, 0, {}, row}, PictureProblem::Corrupt},
+      {"lowest height",
+       {1, std::numeric_limits<std::int32_t>::min(), 24, 0, 0, {}, row},
+       PictureProblem::TooLarge},
+      {"huge width",
+       {std::numeric_limits<std::int32_t>::max(), 1, 24, 0, 0, {}, row},
+       PictureProblem::TooLarge},
+      {"rows missing", {1, 2, 24, 0, 0, {}, row}, PictureProblem::Corrupt},
+      {"16 bits", {1, 1, 16, 0, 0, {}, row}, PictureProblem::Unsupported},
+      {"run-length compressed", {1, 1, 8, 1, 0, Bytes(1024, 0), row}, PictureProblem::Unsupported},
+      {"palette larger than its bits allow",
+       {1, 1, 1, 0, 3, Bytes(12, 0), row},
+       PictureProblem::Corrupt},
+      {"palette past the end", {1, 1, 8, 0, 200, Bytes(8, 0), row}, PictureProblem::Corrupt},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(DecodeBmp(MakeBmp(c.layout))) << c.name;
+    const DecodedPicture picture = DecodeBmp(MakeBmp(c.layout));
+    EXPECT_FALSE(picture.image) << c.name;
+    EXPECT_EQ(picture.problem, c.problem) << c.name;
   }
 }
 
 TEST(BmpDecoding, EveryTruncationIsRefused) {
   const Bytes bytes = MakeBmp24(3, 3, std::vector<Rgb>(9, Rgb{1, 2, 3}));
-  ASSERT_TRUE(DecodeBmp(bytes));
+  ASSERT_TRUE(DecodeBmp(bytes).image);
   for (std::size_t length = 0; length < bytes.size(); ++length) {
-    EXPECT_FALSE(DecodeBmp(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length))))
+    const DecodedPicture picture =
+        DecodeBmp(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+    EXPECT_FALSE(picture.image) << length << " bytes";
+    EXPECT_EQ(picture.problem, length < 2 ? PictureProblem::NotPicture : PictureProblem::Corrupt)
         << length << " bytes";
   }
 }
 
 TEST(JpegDecoding, ColourAndGreyPicturesDecode) {
   const std::optional<Image> colour =
-      DecodeJpeg(BestJpeg(16, 8, 3, SolidRgb(16, 8, {200, 30, 60})));
+      DecodeJpeg(BestJpeg(16, 8, 3, SolidRgb(16, 8, {200, 30, 60}))).image;
   ASSERT_TRUE(colour);
   EXPECT_EQ(colour->width, 16);
   EXPECT_EQ(colour->height, 8);
   EXPECT_TRUE(Near(colour->pixels[0], {200, 30, 60}, 6));
   EXPECT_TRUE(Near(colour->pixels.back(), {200, 30, 60}, 6));
 
-  const std::optional<Image> grey = DecodeJpeg(BestJpeg(5, 3, 1, Bytes(15, 90)));
+  const std::optional<Image> grey = DecodeJpeg(BestJpeg(5, 3, 1, Bytes(15, 90))).image;
   ASSERT_TRUE(grey);
   EXPECT_EQ(grey->width, 5);
   EXPECT_TRUE(Near(grey->pixels[7], {90, 90, 90}, 2));
 }
 
 TEST(JpegDecoding, PureBlackBecomesTransparent) {
-  const std::optional<Image> black = DecodeJpeg(BestJpeg(16, 16, 3, SolidRgb(16, 16, {})));
+  const std::optional<Image> black = DecodeJpeg(BestJpeg(16, 16, 3, SolidRgb(16, 16, {}))).image;
   ASSERT_TRUE(black);
   for (const std::uint32_t pixel : black->pixels) {
     ASSERT_EQ(pixel, 0u);
@@ -185,14 +199,17 @@ TEST(JpegDecoding, PureBlackBecomesTransparent) {
 
 TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
   const Bytes bytes = BestJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
-  ASSERT_TRUE(DecodeJpeg(bytes));
+  ASSERT_TRUE(DecodeJpeg(bytes).image);
   for (std::size_t length = 0; length < bytes.size(); ++length) {
-    EXPECT_FALSE(DecodeJpeg(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length))))
+    const DecodedPicture picture =
+        DecodeJpeg(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+    EXPECT_FALSE(picture.image) << length << " of " << bytes.size() << " bytes";
+    EXPECT_EQ(picture.problem, length == 0 ? PictureProblem::NotPicture : PictureProblem::Corrupt)
         << length << " of " << bytes.size() << " bytes";
   }
   Bytes garbage = {0xFF, 0xD8};
   garbage.resize(400, 0x5A);
-  EXPECT_FALSE(DecodeJpeg(garbage));
+  EXPECT_EQ(DecodeJpeg(garbage).problem, PictureProblem::Corrupt);
   // Overwrite the frame header's height and width (after its marker, length and precision) with 0.
   Bytes zeroSize = bytes;
   for (std::size_t at = 0; at + 8 < zeroSize.size(); ++at) {
@@ -202,7 +219,7 @@ TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
       break;
     }
   }
-  EXPECT_FALSE(DecodeJpeg(zeroSize));
+  EXPECT_EQ(DecodeJpeg(zeroSize).problem, PictureProblem::Corrupt);
 }
 
 TEST(PictureFiles, LoadByContentAndRefuseOthers) {
@@ -211,14 +228,22 @@ TEST(PictureFiles, LoadByContentAndRefuseOthers) {
   WriteBytes(folder.File("picture.bmp"), BestJpeg(8, 8, 3, SolidRgb(8, 8, {100, 100, 100})));
   WriteBytes(folder.File("text.bmp"), {'h', 'e', 'l', 'l', 'o'});
   WriteBytes(folder.File("empty.jpg"), {});
-  const std::optional<Image> bmp = LoadImageFile(folder.File("named.jpg"));
+  const std::optional<Image> bmp = LoadImageFile(folder.File("named.jpg")).image;
   ASSERT_TRUE(bmp);
   EXPECT_EQ(bmp->width, 2);
-  const std::optional<Image> jpeg = LoadImageFile(folder.File("picture.bmp"));
+  const std::optional<Image> jpeg = LoadImageFile(folder.File("picture.bmp")).image;
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(jpeg->width, 8);
-  EXPECT_FALSE(LoadImageFile(folder.File("text.bmp")));
-  EXPECT_FALSE(LoadImageFile(folder.File("empty.jpg")));
-  EXPECT_FALSE(LoadImageFile(folder.File("absent.jpg")));
-  EXPECT_FALSE(LoadImageFile(folder.Path().string()));
+  const std::pair<std::string, PictureProblem> refused[] = {
+      {folder.File("text.bmp"), PictureProblem::NotPicture},
+      {folder.File("empty.jpg"), PictureProblem::NotPicture},
+      {folder.File("absent.jpg"), PictureProblem::Missing},
+      {folder.File("absent/deeper.jpg"), PictureProblem::Missing},
+      {folder.Path().string(), PictureProblem::Unreadable},
+  };
+  for (const auto& [path, problem] : refused) {
+    const DecodedPicture picture = LoadImageFile(path);
+    EXPECT_FALSE(picture.image) << path;
+    EXPECT_EQ(picture.problem, problem) << path;
+  }
 }
