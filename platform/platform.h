@@ -116,6 +116,12 @@ std::int32_t ReadInt32LittleEndian();
 void WriteInt32LittleEndian(std::int32_t value);
 void CloseFile();
 
+// ---- Messages
+
+// Writes "Quorvane: " and the line to standard error, unless the same line was already said since
+// InitPlatform: a problem that repeats every level is told once.
+void SayOnce(const std::string& line);
+
 // ---- Clock
 
 std::int64_t Milliseconds();

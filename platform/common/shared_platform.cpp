@@ -6,12 +6,14 @@
 #include "platform/platform.h"
 
 void InitSharedPlatform() {
+  ForgetLinesSaid();
   if (TTF_WasInit() == 0) {
     TTF_Init();
   }
 }
 
 void ShutdownSharedPlatform() {
+  ForgetLinesSaid();
   CloseFile();
   CloseAllFonts();
   DropComposition();

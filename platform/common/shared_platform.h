@@ -12,3 +12,5 @@ void ShutdownSharedPlatform();
 void DropAllSprites();
 void DropComposition();
 void CloseAllFonts();
+// Lets every line of SayOnce be said again: each run of the game tells its own problems.
+void ForgetLinesSaid();
