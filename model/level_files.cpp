@@ -29,12 +29,16 @@ void ReadProgressFile() {
 }
 
 void WriteProgressFile() {
-  if (!CreateFileForWriting(ProgressFilePath)) {
-    return;
+  // Only the low 32 bits are stored; the conversion wraps. The file holds the old value or the new
+  // one, never a part: a full disk or a read-only folder keeps the progress saved before.
+  if (CreateFileForWriting(ProgressFilePath)) {
+    WriteInt32LittleEndian(static_cast<std::int32_t>(LevelProgress));
+    if (CloseFile()) {
+      return;
+    }
   }
-  // Only the low 32 bits are stored; the conversion wraps.
-  WriteInt32LittleEndian(static_cast<std::int32_t>(LevelProgress));
-  CloseFile();
+  SayOnce(std::string("progress could not be saved in ") + ProgressFilePath + " (" +
+          LastWriteFailure() + "); the game goes on.");
 }
 
 void LoadLevelFile(std::int64_t level) {

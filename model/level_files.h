@@ -20,7 +20,8 @@ inline constexpr const char* ProgressFilePath = "levels/level";
 void CountLevelFiles();
 // Sets LevelProgress to 1, then to the stored value when the progress file opens.
 void ReadProgressFile();
-// Stores the low 32 bits of LevelProgress; a file that cannot be created is skipped silently.
+// Stores the low 32 bits of LevelProgress in full or not at all. A file that cannot be written is
+// skipped (play goes on), and standard error says so once.
 void WriteProgressFile();
 // Reads level file `level` into the freshly cleared NodeGrid and PieceTable; a file that cannot be
 // opened leaves both empty. Values are stored unchecked, as read.

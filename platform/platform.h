@@ -108,13 +108,21 @@ void SetSoundRate(int soundId, std::int64_t samplesPerSecond);
 // ---- Files (one file at a time: the game's file number 1)
 
 bool OpenFileForReading(const std::string& path);
-// Creates the file anew, truncating an existing one.
+// Starts the file anew. The bytes go to a temporary file in the same folder; the file at `path`
+// keeps its old content until CloseFile puts the new one in its place. False when the temporary
+// file cannot be created (a missing or read-only folder).
 bool CreateFileForWriting(const std::string& path);
 // Reads past the end of the file give 0.
 std::int8_t ReadSignedByte();
 std::int32_t ReadInt32LittleEndian();
 void WriteInt32LittleEndian(std::int32_t value);
-void CloseFile();
+// Closes the open file. A file being written is flushed to disk and renamed over the old one, so
+// the path holds the old content or all of the new, never a part. False when writing, flushing or
+// renaming failed: the temporary file is then removed and the old file stays as it was.
+bool CloseFile();
+// Why the last CreateFileForWriting or CloseFile of a written file failed, as the system words it
+// ("writing: No space left on device"); empty after one that succeeded.
+std::string LastWriteFailure();
 
 // ---- Messages
 

@@ -1,7 +1,14 @@
 // files.cpp: the game's single open file (file number 1), read and written in little-endian order.
+//
+// A file is written in full or not at all: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and then renamed over the old file. A crash, a full disk or a power loss
+// leaves the old content or the new one, never an empty or torn file.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/common/paths.h"
 #include "platform/platform.h"
@@ -9,6 +16,10 @@
 namespace {
 
 std::FILE* OpenFile = nullptr;
+// While a file is being written: where it goes once finished, and where its bytes are meanwhile.
+std::string WrittenPath;
+std::string TemporaryPath;
+std::string WriteFailure;
 
 // A folder is not a file the game can read, although the C library opens one for reading.
 bool IsFolder(std::FILE* file) {
@@ -31,6 +42,42 @@ std::uint8_t ReadByte() {
   return byte == EOF ? 0 : static_cast<std::uint8_t>(byte);
 }
 
+// Each process has its own temporary name, so two games writing at once cannot mix their bytes.
+std::string TemporaryPathFor(const std::string& path) {
+  return path + "." + std::to_string(getpid()) + ".new";
+}
+
+bool Fail(const char* step) {
+  WriteFailure = std::string(step) + ": " + std::strerror(errno);
+  return false;
+}
+
+// Flushes the written bytes to disk, closes the temporary file and renames it over the old one.
+bool FinishWriting() {
+  std::FILE* file = OpenFile;
+  OpenFile = nullptr;
+  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+  const int flushErrno = errno;
+  const bool synced = flushed && fsync(fileno(file)) == 0;
+  const int syncErrno = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!flushed) {
+    errno = flushErrno;
+    return Fail("writing");
+  }
+  if (!synced) {
+    errno = syncErrno;
+    return Fail("flushing to disk");
+  }
+  if (!closed) {
+    return Fail("closing");
+  }
+  if (std::rename(TemporaryPath.c_str(), WrittenPath.c_str()) != 0) {
+    return Fail("replacing the old file");
+  }
+  return true;
+}
+
 }  // namespace
 
 bool OpenFileForReading(const std::string& path) {
@@ -38,7 +85,17 @@ bool OpenFileForReading(const std::string& path) {
 }
 
 bool CreateFileForWriting(const std::string& path) {
-  return Open(path, "wb");
+  CloseFile();
+  WriteFailure.clear();
+  WrittenPath = NativePath(path);
+  TemporaryPath = TemporaryPathFor(WrittenPath);
+  OpenFile = std::fopen(TemporaryPath.c_str(), "wb");
+  if (!OpenFile) {
+    Fail("creating");
+    WrittenPath.clear();
+    TemporaryPath.clear();
+  }
+  return OpenFile != nullptr;
 }
 
 std::int8_t ReadSignedByte() {
@@ -54,7 +111,7 @@ std::int32_t ReadInt32LittleEndian() {
 }
 
 void WriteInt32LittleEndian(std::int32_t value) {
-  if (!OpenFile) {
+  if (!OpenFile || WrittenPath.empty()) {
     return;
   }
   const auto bits = static_cast<std::uint32_t>(value);
@@ -63,9 +120,24 @@ void WriteInt32LittleEndian(std::int32_t value) {
   }
 }
 
-void CloseFile() {
-  if (OpenFile) {
+bool CloseFile() {
+  if (!OpenFile) {
+    return true;
+  }
+  if (WrittenPath.empty()) {
     std::fclose(OpenFile);
     OpenFile = nullptr;
+    return true;
   }
+  const bool finished = FinishWriting();
+  if (!finished) {
+    std::remove(TemporaryPath.c_str());
+  }
+  WrittenPath.clear();
+  TemporaryPath.clear();
+  return finished;
+}
+
+std::string LastWriteFailure() {
+  return WriteFailure;
 }

@@ -1,5 +1,7 @@
 // level_files_test.cpp: level and progress files written to disk and read back through the game.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "model/board.h"
 #include "model/level_files.h"
 #include "tests/model/model_fixture.h"
+#include "tests/support/process_limits.h"
 
 namespace {
 
@@ -198,12 +201,65 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgressWriteTest,
                                            ProgressWriteCase{
                                                0x80000000LL, {0, 0, 0, 0x80}, -2147483648LL}));
 
-TEST_F(ModelTest, ProgressFileThatCannotBeCreatedIsSkipped) {
-  std::filesystem::remove("levels");
-  LevelProgress = 4;
-  WriteProgressFile();
-  EXPECT_FALSE(std::filesystem::exists(ProgressFilePath));
-  EXPECT_EQ(LevelProgress, 4);
+struct ProgressWriteFailureCase {
+  std::string name;
+  std::function<void()> damage;
+  rlim_t sizeLimit;  // bytes a file may grow to; RLIM_INFINITY for none
+  std::string line;  // said on standard error
+};
+
+void PrintTo(const ProgressWriteFailureCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+// The file's bytes, or nothing for a folder.
+Bytes ProgressBytes() {
+  return std::filesystem::is_regular_file(ProgressFilePath) ? ReadBytes(ProgressFilePath) : Bytes{};
+}
+
+class ProgressWriteFailureTest : public ModelTest,
+                                 public ::testing::WithParamInterface<ProgressWriteFailureCase> {};
+
+// Whatever fails, the game goes on with the progress saved before, and says so once.
+TEST_P(ProgressWriteFailureTest, KeepsTheOldFileAndSaysSoOnce) {
+  WriteBytes(ProgressFilePath, {3, 0, 0, 0});
+  GetParam().damage();
+  const auto before = std::filesystem::status(ProgressFilePath).type();
+  const Bytes bytesBefore = ProgressBytes();
+  StandardErrorCapture standardError;
+  {
+    FileSizeLimit limit(GetParam().sizeLimit);
+    LevelProgress = 4;
+    WriteProgressFile();
+    LevelProgress = 5;
+    WriteProgressFile();
+  }
+  EXPECT_EQ(LevelProgress, 5);
+  EXPECT_EQ(std::filesystem::status(ProgressFilePath).type(), before);
+  EXPECT_EQ(ProgressBytes(), bytesBefore);
+  EXPECT_EQ(standardError.Text(), GetParam().line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProgressWriteFailureTest,
+    ::testing::Values(
+        ProgressWriteFailureCase{
+            "no levels folder", [] { std::filesystem::remove_all("levels"); }, RLIM_INFINITY,
+            "Quorvane: progress could not be saved in levels/level (creating: No such file or "
+            "directory); the game goes on."},
+        ProgressWriteFailureCase{
+            "disk full half way", [] {}, 2,
+            "Quorvane: progress could not be saved in levels/level (writing: File too large); "
+            "the game goes on."},
+        ProgressWriteFailureCase{
+            "a folder in its place",
+            [] {
+              std::filesystem::remove(ProgressFilePath);
+              std::filesystem::create_directory(ProgressFilePath);
+            },
+            RLIM_INFINITY,
+            "Quorvane: progress could not be saved in levels/level (replacing the old file: Is a "
+            "directory); the game goes on."}),
+    CaseName<ProgressWriteFailureCase>);
 
 }  // namespace
