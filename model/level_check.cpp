@@ -18,6 +18,18 @@ bool AllPiecesCompleteOnBoard() {
   return CompleteCount == PieceCount() && !CarryState.carrying;
 }
 
+// The pause is over: on to the next level, or to the ending after the last one.
+LevelCheckResult LeaveFormedLevel() {
+  FormedTimer.formed = false;
+  ++LevelProgress;
+  if (LevelProgress > LevelCount) {
+    // After the last level the file keeps the number it held, normally the last level's.
+    return LevelCheckResult::EndingFollows;
+  }
+  WriteProgressFile();
+  return LevelCheckResult::NextLevel;
+}
+
 }  // namespace
 
 LevelCheckResult CheckLevel() {
@@ -30,12 +42,11 @@ LevelCheckResult CheckLevel() {
       std::llabs(Milliseconds() - FormedTimer.formedAt) <= FormedPauseMilliseconds) {
     return LevelCheckResult::KeepPlaying;
   }
-  FormedTimer.formed = false;
-  ++LevelProgress;
-  if (LevelProgress > LevelCount) {
-    // After the last level the file keeps the number it held, normally the last level's.
-    return LevelCheckResult::EndingFollows;
+  return LeaveFormedLevel();
+}
+
+void CutFormedPauseShort() {
+  if (FormedTimer.formed) {
+    LeaveFormedLevel();
   }
-  WriteProgressFile();
-  return LevelCheckResult::NextLevel;
 }

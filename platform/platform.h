@@ -24,6 +24,9 @@ struct Rgb {
 void InitPlatform();
 // Releases every object and facility. Called once, last, from every path that ends the game.
 void ShutdownPlatform();
+// Whether the system asked the game to end (SIGTERM, SIGINT or SIGHUP) since InitPlatform. Every
+// loop tests it once per frame and then ends the game through its ordinary shutdown.
+bool EndRequested();
 
 // ---- Window and screen
 

@@ -35,6 +35,11 @@ PlayLoopOutcome RunPlayLoop() {
       case LevelCheckResult::KeepPlaying:
         break;
     }
+    if (EndRequested()) {
+      // Asked to end by the system: keep a formed level, then leave the way Escape does.
+      CutFormedPauseShort();
+      return PlayLoopOutcome::Escape;
+    }
     if (EscapeHeld()) {
       return PlayLoopOutcome::Escape;
     }

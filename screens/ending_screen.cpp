@@ -58,5 +58,9 @@ void RunEndingScreen() {
     DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, 255);
     PresentScreen();
     SleepOneMillisecond();
+    // Escape does nothing here, but the system asking the game to end does end it.
+    if (EndRequested()) {
+      return;
+    }
   }
 }

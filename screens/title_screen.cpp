@@ -43,7 +43,8 @@ TitleChoice RunTitleScreen() {
     PresentScreen();
     SampleKeyboardState();
     SleepOneMillisecond();
-    if (EscapeHeld()) {
+    // The system asking the game to end ends it the way Escape does.
+    if (EscapeHeld() || EndRequested()) {
       return TitleChoice::Escape;
     }
   }

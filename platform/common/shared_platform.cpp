@@ -14,6 +14,7 @@ void InitSharedPlatform() {
 
 void ShutdownSharedPlatform() {
   ForgetLinesSaid();
+  StopListeningForEndSignals();
   CloseFile();
   CloseAllFonts();
   DropComposition();

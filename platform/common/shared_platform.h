@@ -8,6 +8,12 @@ void InitSharedPlatform();
 // BackendForgetSprite: a backend shutting down drops its own caches. Safe to call again.
 void ShutdownSharedPlatform();
 
+// Called first by each backend's InitPlatform: from then on SIGTERM, SIGINT and SIGHUP set the
+// flag EndRequested answers instead of ending the process. Clears the flag.
+void ListenForEndSignals();
+// Gives the three signals back the actions they had before. Called by ShutdownSharedPlatform.
+void StopListeningForEndSignals();
+
 // Parts of the shutdown, each owned by its own file.
 void DropAllSprites();
 void DropComposition();

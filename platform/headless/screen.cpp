@@ -91,6 +91,7 @@ void Reset() {
 // ---- Lifetime
 
 void InitPlatform() {
+  ListenForEndSignals();
   InitSharedPlatform();
   ClearFramebuffer();
 }

@@ -23,7 +23,8 @@ bool ShowsOnADisplay() {
 
 void InitPlatform() {
   // Left to SDL, SIGINT and SIGTERM would become close requests, which the game ignores: the
-  // process could then not be stopped. With the default actions they end it.
+  // process could then not be stopped. The game's own handlers end it through its shutdown.
+  ListenForEndSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !ShowsOnADisplay()) {
     // Without a window the game can show nothing and take no input.

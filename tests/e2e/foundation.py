@@ -5,7 +5,7 @@ Scenarios:
   window-and-picture  the window covers the display and shows images/1.jpg centred (cropped on
                       displays smaller than 1920 x 1080)
   escape              Escape ends the game with exit code 0
-  sigterm             SIGTERM ends the game
+  sigterm             SIGTERM ends the game through its shutdown, with exit code 0
   no-display          without any display the game says so in one line and exits with code 1
 """
 
@@ -68,7 +68,7 @@ def sigterm(session, executable):
     game, _ = start_on_cell_picture(session, executable)
     game.send_signal(signal.SIGTERM)
     code = game.wait_for_exit(ENDING_DEADLINE)
-    check(code == -signal.SIGTERM, f"exit code {code} after SIGTERM, expected the signal's end")
+    check(code == 0, f"exit code {code} after SIGTERM, expected 0; stderr: {game.error_output()}")
 
 
 def no_display(session, executable):

@@ -1,6 +1,8 @@
 // The whole game on the headless backend, one script per path through its screens.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <csignal>
 #include <optional>
 
 #include "frame/asset_catalogue.h"
@@ -187,5 +189,97 @@ TEST_F(GamePathsTest, NoLevelFilesGoStraightThroughAnEmptyLevelToTheEnding) {
   EXPECT_EQ(Chimes(), 1) << "an empty level is formed at once";
   EXPECT_FALSE(ProgressFile());
 }
+
+// A signal from the system at a chosen moment: the game ends through its shutdown with exit code 0,
+// without presenting another frame, and a level formed before the signal is not lost.
+struct EndSignalCase {
+  std::string name;
+  int signal;
+  enum class Moment { Title, Playing, FormedFirst, FormedLast, Ending } moment;
+  std::optional<std::int32_t> progressAfter;
+};
+
+void PrintTo(const EndSignalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EndSignalTest : public GamePathsTest, public testing::WithParamInterface<EndSignalCase> {
+ protected:
+  void SetUp() override {
+    GamePathsTest::SetUp();
+    headless::SetFrameLimit(1000);  // a game that ignores the signal fails instead of running on
+    headless::SetFrameObserver([this](const Image&, std::int64_t frame) {
+      ObserveFrame(frame);
+      if (signalledAt_ == 0 && ItIsTheMoment(frame)) {
+        signalledAt_ = frame;
+        std::raise(GetParam().signal);
+      }
+    });
+  }
+
+  bool ItIsTheMoment(std::int64_t frame) {
+    const int chimes = Chimes();
+    if (chimes == 3 && thirdChimeAt_ == 0) {
+      thirdChimeAt_ = frame;
+    }
+    const Rgb body = headless::PixelAt(4 * 150 - 90, 2 * 150 - 60);
+    switch (GetParam().moment) {
+      case EndSignalCase::Moment::Title:
+        return frame == 3;
+      case EndSignalCase::Moment::Playing:
+        return body.blue == (DarkBody & 0xFF) && chimes == 0;
+      case EndSignalCase::Moment::FormedFirst:
+        return chimes == 1;
+      case EndSignalCase::Moment::FormedLast:
+        return chimes == 3;
+      case EndSignalCase::Moment::Ending:
+        return chimes == 3 && frame > thirdChimeAt_ + 130;  // the pause has run out
+    }
+    return false;
+  }
+
+  std::int64_t signalledAt_ = 0;
+  std::int64_t thirdChimeAt_ = 0;
+};
+
+TEST_P(EndSignalTest, EndsAtOnceWithExitCodeZeroKeepingFormedLevels) {
+  for (int frame = 0; frame < 5; ++frame) {
+    headless::Hover(10, 10);
+  }
+  ClickMenuEntry(ContinueY);
+  for (int frame = 0; frame < 20; ++frame) {
+    headless::Hover(10, 10);
+  }
+  for (int level = 1; level <= 3; ++level) {
+    FormFixtureLevel(level);
+    WaitOutFormedPause();
+  }
+
+  EXPECT_EQ(RunGame(), 0);
+  ASSERT_GT(signalledAt_, 0) << "the moment never came";
+  EXPECT_EQ(headless::FramesPresented(), signalledAt_) << "no frame is shown after the signal";
+  EXPECT_EQ(ProgressFile(), GetParam().progressAfter);
+  struct sigaction action {};
+  sigaction(GetParam().signal, nullptr, &action);
+  EXPECT_EQ(action.sa_handler, SIG_DFL) << "the shutdown gives the signal back its default action";
+}
+
+using Moment = EndSignalCase::Moment;
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndSignalTest,
+    testing::Values(EndSignalCase{"SIGTERM on the title", SIGTERM, Moment::Title, std::nullopt},
+                    EndSignalCase{"SIGINT during play", SIGINT, Moment::Playing, std::nullopt},
+                    EndSignalCase{"SIGTERM after forming", SIGTERM, Moment::FormedFirst, 2},
+                    EndSignalCase{"SIGINT after forming", SIGINT, Moment::FormedFirst, 2},
+                    EndSignalCase{"SIGHUP after forming", SIGHUP, Moment::FormedFirst, 2},
+                    EndSignalCase{"SIGHUP after the last level", SIGHUP, Moment::FormedLast, 3},
+                    EndSignalCase{"SIGTERM on the ending", SIGTERM, Moment::Ending, 3}),
+    [](const testing::TestParamInfo<EndSignalCase>& param) {
+      std::string name;
+      for (const char letter : param.param.name) {
+        name += std::isalnum(static_cast<unsigned char>(letter)) ? letter : '_';
+      }
+      return name;
+    });
 
 }  // namespace
