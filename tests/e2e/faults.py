@@ -1,0 +1,190 @@
+"""faults.py: the real game under what a desktop does to it: signals, focus changes, close requests and
+a hard kill while it saves.
+
+Usage: faults.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT
+GAME_FOLDER is the built game folder, whose sprites the scenarios use; the levels are fixtures.
+Scenarios:
+  signals        SIGTERM, SIGINT and SIGHUP, each sent during the pause after a formed level: the game
+                 ends with exit code 0 and the progress file already names the next level
+  focus          with the keyboard focus on another window the game goes on drawing and Escape does
+                 not reach it; with the focus back, Escape ends it with exit code 0
+  close-request  the window manager's request to close the window is ignored
+  kill-loop      the game killed with SIGKILL again and again while levels are formed and progress
+                 is saved: the progress file always holds four bytes, the old value or the new one
+"""
+
+import ctypes
+import os
+import random
+import signal
+import struct
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
+from play_through import (GREEN, RED, Board, form_level, make_folder, press_at,  # noqa: E402
+                          read_progress, wait_for_label_colour)
+
+KILL_ROUNDS = 4
+
+
+def start_on_title(session, executable, folder):
+    """Starts the game and waits until its title answers the pointer."""
+    game = session.start_game(executable, folder)
+    game.wait_for_window()
+    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
+    wait_for_label_colour(session, session.height // 2 + 110, RED)
+    return game
+
+
+def press_continue(session):
+    press_at(session, session.width // 2, session.height // 2 + 50 + 20)
+
+
+def end_with_escape(session, game):
+    session.hold_key("Escape")
+    code = game.wait_for_exit()
+    session.release_key("Escape")
+    check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
+
+
+def signals(session, executable, built_game_folder):
+    board = Board(session.width, session.height)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        folder = make_folder(session, built_game_folder)
+        if read_progress(folder) is not None:
+            os.remove(os.path.join(folder, "levels", "level"))  # left by the previous signal
+        game = start_on_title(session, executable, folder)
+        press_continue(session)
+        form_level(session, folder, board, 1)
+        game.send_signal(number)  # within the two seconds the formed board stays up
+        code = game.wait_for_exit()
+        name = signal.Signals(number).name
+        check(code == 0, f"exit code {code} after {name}, expected 0; stderr: {game.error_output()}")
+        check(read_progress(folder) == 2,
+              f"progress {read_progress(folder)!r} after {name}, expected level 2 saved")
+        game.stop()
+
+
+def focus(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    game = start_on_title(session, executable, folder)
+    other = subprocess.Popen(["xmessage", "-geometry", "+0+0", "another window"],
+                             env=session.environment(), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        found = wait_until(lambda: session.run(["xdotool", "search", "--onlyvisible", "--class",
+                                                "Xmessage"], allow_failure=True).split(),
+                           "the other window")
+        session.run(["xdotool", "windowfocus", "--sync", found[0]])
+        session.hold_key("Escape")
+        time.sleep(1.0)  # many frames: the keyboard sample sees Escape up without focus
+        session.release_key("Escape")
+        check(game.process.poll() is None, "Escape reached the game without its focus")
+        # Frames go on: the hover colour follows the pointer.
+        session.move_pointer(session.width // 2, session.height // 2 + 50 + 20)
+        wait_for_label_colour(session, session.height // 2 + 50, GREEN)
+        session.run(["xdotool", "windowfocus", "--sync", game.window])
+        end_with_escape(session, game)
+    finally:
+        other.kill()
+        other.wait()
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("client", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_close_request(display_name, window):
+    """Sends WM_DELETE_WINDOW to the window, as a window manager does when its close button is hit."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    check(display, f"cannot open display {display_name}")
+    event = XEvent()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window
+    event.client.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.client.data[1] = 0  # CurrentTime
+    check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)) != 0, "XSendEvent failed")
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
+
+
+def close_request(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    game = start_on_title(session, executable, folder)
+    for _ in range(3):
+        send_close_request(session.display, int(game.window))
+    time.sleep(1.0)
+    check(game.process.poll() is None, f"a close request ended the game: {game.error_output()}")
+    session.move_pointer(session.width // 2, session.height // 2 + 50 + 20)
+    wait_for_label_colour(session, session.height // 2 + 50, GREEN)
+    end_with_escape(session, game)
+
+
+def progress_bytes(folder):
+    with open(os.path.join(folder, "levels", "level"), "rb") as file:
+        return file.read()
+
+
+def kill_loop(session, executable, built_game_folder):
+    """Empty levels are formed in their first frame, so from a negative level the game saves the next
+    number every two seconds. Each round kills it near the moment of the second save."""
+    shuffle = random.Random(11)
+    folder = session.make_game_folder()
+    path = os.path.join(folder, "levels", "level")
+    with open(path, "wb") as file:
+        file.write(struct.pack("<i", -1000))
+    for round_number in range(KILL_ROUNDS):
+        before = read_progress(folder)
+        game = start_on_title(session, executable, folder)
+        press_continue(session)
+        first = wait_until(lambda: read_progress(folder) != before and read_progress(folder),
+                           "the first save", interval=0.005)
+        check(first == before + 1, f"round {round_number}: saved {first}, expected {before + 1}")
+        time.sleep(shuffle.uniform(1.9, 2.2))
+        game.process.send_signal(signal.SIGKILL)
+        game.wait_for_exit()
+        game.stop()
+        data = progress_bytes(folder)
+        check(len(data) == 4, f"round {round_number}: the progress file holds {len(data)} bytes")
+        value = struct.unpack("<i", data)[0]
+        check(value in (first, first + 1),
+              f"round {round_number}: progress {value}, expected {first} or {first + 1}")
+    leftovers = [name for name in os.listdir(os.path.join(folder, "levels")) if name != "level"]
+    print(f"temporary files left by the kills: {leftovers}")
+
+
+SCENARIOS = {"signals": signals, "focus": focus, "close-request": close_request,
+             "kill-loop": kill_loop}
+
+
+def main(arguments):
+    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
+    executable, built_game_folder, name, size = arguments
+    width, height = (int(part) for part in size.split("x"))
+    with Session(width, height) as session:
+        SCENARIOS[name](session, executable, built_game_folder)
+
+
+if __name__ == "__main__":
+    run_scenario(main)
