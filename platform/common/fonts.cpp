@@ -78,11 +78,15 @@ void LoadFont(int fontId, const std::string& faceName, int points) {
   }
   const std::string file = ResolveFontFile(faceName);
   const int pixels = PointsToPixels(points);
-  if (file.empty() || pixels <= 0) {
+  if (pixels <= 0) {
     return;
   }
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
   if (!font) {
+    // Without a font every caption and menu entry is blank, and no entry can be clicked.
+    SayOnce("no font answering to the face name \"" + faceName +
+            "\" was found, so no text can be shown; the Debian package fonts-liberation "
+            "supplies one.");
     return;  // the number keeps what it held
   }
   if (TTF_Font* old = FindFont(fontId)) {
