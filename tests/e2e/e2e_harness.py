@@ -279,13 +279,14 @@ def running_under_ci():
     return os.environ.get("CI", "") not in ("", "0", "false")
 
 
-def missing_tools():
-    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+def missing_tools(extra_tools=()):
+    return [tool for tool in REQUIRED_TOOLS + tuple(extra_tools) if shutil.which(tool) is None]
 
 
-def run_scenario(scenario):
-    """Runs scenario(arguments) from a script's main; exit code 0 pass, 1 fail, 77 skip."""
-    missing = missing_tools()
+def run_scenario(scenario, extra_tools=()):
+    """Runs scenario(arguments) from a script's main; exit code 0 pass, 1 fail, 77 skip.
+    extra_tools: programs the scenario needs besides the harness's own."""
+    missing = missing_tools(extra_tools)
     if missing:
         what = "missing " + ", ".join(missing) + " (scripts/install-deps.sh --test installs them)"
         if running_under_ci():

@@ -144,7 +144,7 @@ def play(session, cmake, build_dir):
                               {"HOME": home, "XDG_DATA_HOME": None})
     game.wait_for_window()
     middle_x, middle_y = session.width // 2, session.height // 2
-    session.move_pointer(middle_x, middle_y + 50 + 20)
+    session.move_pointer(middle_x, middle_y + 50 + 10)  # over "Continue"; the press moves on
     wait_for_label_colour(session, middle_y + 50, GREEN)
     press_at(session, middle_x, middle_y + 50 + 20)  # Continue
     form_first_level(session, prefix, Board(session.width, session.height))

@@ -1,0 +1,121 @@
+"""debian_package.py: builds the Debian package with CPack and looks inside it.
+
+Usage: debian_package.py CPACK BUILD_DIR
+Checks the control fields and dependencies, the file list and modes against what cmake --install
+puts in place, the desktop entry and the AppStream metadata with their validators, that apt would
+install it here (simulated; nothing on the machine changes), and that the packaged launcher finds
+the packaged game: run from the unpacked tree without a display, it prepares a player's folder
+linked to that tree and the game then exits for want of a display.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from e2e_harness import check, run_scenario  # noqa: E402
+from installed_game import NO_DISPLAY_EXIT, expected_install, launcher_complaints  # noqa: E402
+
+TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "desktop-file-validate", "appstreamcli", "apt-get")
+# Runtime needs: the libraries the game links, the serif face it asks for by name, and the sound
+# server's client library that the audio engine opens.
+REQUIRED_DEPENDENCIES = ("libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libjpeg62-turbo", "libfontconfig1",
+                         "libx11-6", "libc6", "libstdc++6", "fonts-liberation", "libpulse0")
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, timeout=300, **options)
+    check(result.returncode == 0, f"{' '.join(command)} failed ({result.returncode}): "
+                                  f"{(result.stderr or result.stdout).decode().strip()}")
+    return result.stdout.decode()
+
+
+def build_package(cpack, build_dir, work):
+    run([cpack, "-G", "DEB", "--config", f"{build_dir}/CPackConfig.cmake", "-B", work], cwd=work)
+    packages = [name for name in os.listdir(work) if name.endswith(".deb")]
+    check(len(packages) == 1, f"expected one package, found {packages}")
+    return os.path.join(work, packages[0])
+
+
+def control_fields(package):
+    fields = {}
+    for line in run(["dpkg-deb", "-f", package]).splitlines():
+        if line and not line[0].isspace():
+            name, _, value = line.partition(":")
+            fields[name] = value.strip()
+    return fields
+
+
+def dependency_names(depends):
+    """Package names of a Depends field, alternatives included, without version constraints."""
+    return {choice.split("(")[0].strip() for item in depends.split(",") for choice in item.split("|")}
+
+
+def package_files(package):
+    """path -> (permissions, owner) for every file and link in the package."""
+    files = {}
+    for line in run(["dpkg-deb", "-c", package]).splitlines():
+        permissions, owner, _, _, _, path = line.split(None, 5)
+        if not permissions.startswith("d"):
+            files[path.removeprefix("./").split(" -> ")[0]] = (permissions, owner)
+    return files
+
+
+def check_launcher(unpacked, work):
+    home = os.path.join(work, "home")
+    os.mkdir(home)
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")}
+    environment.update(HOME=home, QUORVANE_AUDIO="null")
+    result = subprocess.run([f"{unpacked}/usr/bin/quorvane"], env=environment, capture_output=True,
+                            timeout=60)
+    complaints = launcher_complaints(result.stderr)
+    check(result.returncode == NO_DISPLAY_EXIT and not complaints,
+          f"packaged launcher ended with {result.returncode}: {complaints}")
+    images = os.readlink(f"{home}/.local/share/quorvane/images")
+    check(images == f"{os.path.realpath(unpacked)}/usr/share/quorvane/images",
+          f"the packaged launcher links images/ to {images}")
+
+
+def main(arguments):
+    check(len(arguments) == 2, __doc__)
+    cpack, build_dir = arguments
+    work = tempfile.mkdtemp(prefix="quorvane-deb-")
+    try:
+        package = build_package(cpack, build_dir, work)
+        fields = control_fields(package)
+        architecture = run(["dpkg", "--print-architecture"]).strip()
+        for name, value in (("Package", "quorvane"), ("Architecture", architecture),
+                            ("Section", "games")):
+            check(fields.get(name) == value, f"{name}: {fields.get(name)}, expected {value}")
+        missing = set(REQUIRED_DEPENDENCIES) - dependency_names(fields.get("Depends", ""))
+        check(not missing, f"Depends lacks {sorted(missing)}: {fields.get('Depends')}")
+
+        files = package_files(package)
+        expected = {f"usr/{path}" for path in expected_install(build_dir)}
+        check(set(files) == expected, f"package files differ: missing {sorted(expected - set(files))}"
+                                      f", extra {sorted(set(files) - expected)}")
+        for path, (permissions, owner) in files.items():
+            executable = path in ("usr/bin/quorvane", "usr/libexec/quorvane/quorvane")
+            wanted = "-rwxr-xr-x" if executable else "-rw-r--r--"
+            check((permissions, owner) == (wanted, "root/root"),
+                  f"{path} is {permissions} {owner}, expected {wanted} root/root")
+
+        unpacked = os.path.join(work, "unpacked")
+        run(["dpkg-deb", "-x", package, unpacked])
+        run(["desktop-file-validate", f"{unpacked}/usr/share/applications/quorvane.desktop"])
+        run(["appstreamcli", "validate", "--no-net",
+             f"{unpacked}/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml"])
+        simulated = run(["apt-get", "install", "--simulate", "--no-install-recommends", package])
+        check("Inst quorvane " in simulated, f"apt would not install the package: {simulated}")
+        check_launcher(unpacked, work)
+        print(f"{os.path.basename(package)}: {os.path.getsize(package)} bytes; "
+              f"Depends: {fields['Depends']}")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run_scenario(main, TOOLS)
