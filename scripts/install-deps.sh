@@ -10,8 +10,8 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libjp
           libfontconfig-dev fontconfig fonts-liberation zlib1g-dev)
 if [ "$want_test_tools" = 1 ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev python3 xvfb xdotool imagemagick x11-utils)
-  # The Debian package's build and checks.
-  packages+=(dpkg-dev desktop-file-utils appstream)
+  # The Debian package's build and checks, and a sound server with a silent output to record.
+  packages+=(dpkg-dev desktop-file-utils appstream pulseaudio pulseaudio-utils)
 fi
 
 as_root() {

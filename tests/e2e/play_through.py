@@ -55,12 +55,15 @@ class Board:
 
 
 def press_at(session, x, y):
-    """A player's click: long enough that a frame samples the button down."""
+    """A player's click: long enough that a frame samples the button down. Returns the moment the
+    button went down."""
     session.move_pointer(x, y)
     session.run(["xdotool", "mousedown", "1"])
+    pressed = time.monotonic()
     time.sleep(0.3)
     session.run(["xdotool", "mouseup", "1"])
     time.sleep(0.1)
+    return pressed
 
 
 def count_near(shot, colour, left, top, right, bottom):
