@@ -50,7 +50,7 @@ def expected_install(build_dir):
              if name.startswith("puzzle_")}
     data |= {f"share/icons/hicolor/{size}x{size}/apps/quorvane.png" for size in ICON_SIZES}
     return data | {"bin/quorvane", "libexec/quorvane/quorvane",
-                   "share/applications/quorvane.desktop",
+                   "share/applications/quorvane.desktop", "share/man/man6/quorvane.6.gz",
                    "share/metainfo/org.quorvane.Quorvane.metainfo.xml"}
 
 
