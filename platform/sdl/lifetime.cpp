@@ -9,8 +9,22 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/x_server_offer.h"
+
+RendererChoice ChosenRenderer;
 
 namespace {
+
+// How long a display that DISPLAY names may keep refusing connections before the game gives up, and
+// how often SDL's own start is tried on it.
+constexpr int XServerPatienceMilliseconds = 2000;
+constexpr int VideoStartAttempts = 3;
+constexpr Uint32 VideoRetryPauseMilliseconds = 100;
+
+const char* NamedDisplay() {
+  const char* name = std::getenv("DISPLAY");
+  return name && *name != '\0' ? name : nullptr;
+}
 
 // Without any display SDL falls back to drivers that draw nowhere; the game would then run unseen
 // and could not be ended from the keyboard.
@@ -19,17 +33,53 @@ bool ShowsOnADisplay() {
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// On a display that DISPLAY names, SDL is held to its X11 driver: left to itself it moves on to its
+// offscreen driver when one connection attempt fails, and the game would start where nobody sees
+// it. A failed start on a busy machine is tried again after a short pause.
+bool StartVideo(const char* display) {
+  if (display) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  const int attempts = display ? VideoStartAttempts : 1;
+  for (int attempt = 1; attempt <= attempts; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+      if (ShowsOnADisplay()) {
+        return true;
+      }
+      SDL_SetError("SDL found only its %s video driver", SDL_GetCurrentVideoDriver());
+    }
+    if (attempt < attempts) {
+      SDL_Quit();
+      SDL_Delay(VideoRetryPauseMilliseconds);
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+[[noreturn]] void ExitWithoutWindow() {
+  // Without a window the game can show nothing and take no input.
+  if (const char* display = NamedDisplay()) {
+    std::fprintf(stderr, "Quorvane cannot open a window on the display %s (%s).\n", display,
+                 SDL_GetError());
+  } else {
+    std::fprintf(stderr, "Quorvane needs a graphical desktop, and none is available here.\n");
+  }
+  std::exit(1);
+}
 
 void InitPlatform() {
   // Left to SDL, SIGINT and SIGTERM would become close requests, which the game ignores: the
   // process could then not be stopped. The game's own handlers end it through its shutdown.
   ListenForEndSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !ShowsOnADisplay()) {
-    // Without a window the game can show nothing and take no input.
-    std::fprintf(stderr, "Quorvane needs a graphical desktop, and none is available here.\n");
-    std::exit(1);
+  const char* display = NamedDisplay();
+  // Asked before SDL starts, so that nothing of OpenGL is loaded when the software renderer draws.
+  const XServerOffer offer = AskXServer(display ? XServerPatienceMilliseconds : 0);
+  ChosenRenderer = ChooseRenderer(std::getenv("QUORVANE_RENDERER"), offer);
+  if (!StartVideo(display)) {
+    ExitWithoutWindow();
   }
   InitSharedPlatform();
   StartSound();

@@ -6,10 +6,16 @@
 #include <cstdint>
 
 #include "platform/raster/image.h"
+#include "platform/sdl/renderer_choice.h"
 
 // The game's one window and its renderer; null until opened and after shutdown.
 extern SDL_Window* GameWindow;
 extern SDL_Renderer* GameRenderer;
+// Which renderer the screen gets, decided by InitPlatform before SDL starts.
+extern RendererChoice ChosenRenderer;
+// Prints why no window can be shown, with SDL's own error where a display was named, and ends the
+// process with exit code 1.
+[[noreturn]] void ExitWithoutWindow();
 // Size the screen was opened with; compositions use a canvas of this size.
 extern std::int64_t OpenedScreenWidth;
 extern std::int64_t OpenedScreenHeight;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -21,8 +22,8 @@ int InnerHeight = 0;
 
 constexpr unsigned GlRendererString = 0x1F01;  // GL_RENDERER
 
-// True when the renderer draws with OpenGL on a CPU rasteriser (Mesa's llvmpipe or softpipe, as
-// under Xvfb or on a machine without a GPU driver).
+// True when the renderer draws with OpenGL on a CPU rasteriser (Mesa's llvmpipe or softpipe): a
+// machine whose X server offers a GPU path that its GL driver cannot use.
 bool IsGlOnSoftwareRasteriser(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
@@ -55,12 +56,32 @@ SDL_Renderer* CreateSoftwareRenderer() {
   return renderer;
 }
 
+// The accelerated renderer, unless it turns out to be OpenGL on a CPU rasteriser where nobody
+// asked for it: SDL's software renderer is then cheaper per frame.
+SDL_Renderer* CreateAcceleratedRenderer(bool forced) {
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer && !forced && IsGlOnSoftwareRasteriser(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    ChosenRenderer = {RendererKind::Software, false, "OpenGL here is a CPU rasteriser"};
+    return nullptr;
+  }
+  return renderer;
+}
+
 // The desktop's area: the window's size before the window manager makes it full-screen, and its
 // size where no window manager runs (Xvfb), which would otherwise leave it at its first size.
 SDL_Rect DesktopBounds() {
   SDL_Rect bounds{0, 0, 1920, 1080};
   SDL_GetDisplayBounds(0, &bounds);
   return bounds;
+}
+
+void SayWhichRenderer() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(GameRenderer, &info);
+  std::fprintf(stderr, "Quorvane draws with SDL's %s renderer (%s): %s.\n",
+               RendererKindName(ChosenRenderer.kind), info.name, ChosenRenderer.reason.c_str());
 }
 
 }  // namespace
@@ -72,11 +93,13 @@ int ClampToInt(std::int64_t value) {
 }
 
 void OpenGameWindow(const std::string& title) {
-  // The window is made ready for OpenGL from the start: creating a GL renderer for a window made
-  // without it destroys and re-creates the window, which then maps twice.
+  // For the accelerated renderer the window is made ready for OpenGL from the start: creating a GL
+  // renderer for a window made without it destroys and re-creates the window, which then maps
+  // twice. For the software renderer it is made without, so that nothing of OpenGL is loaded.
   const SDL_Rect bounds = DesktopBounds();
   const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-  for (const Uint32 extraFlags : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+  const Uint32 glFlag = ChosenRenderer.kind == RendererKind::Accelerated ? SDL_WINDOW_OPENGL : 0;
+  for (const Uint32 extraFlags : {glFlag, Uint32{0}}) {
     GameWindow =
         SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags | extraFlags);
     if (GameWindow) {
@@ -84,6 +107,7 @@ void OpenGameWindow(const std::string& title) {
       return;
     }
   }
+  ExitWithoutWindow();
 }
 
 std::int64_t WindowInnerWidth() {
@@ -99,14 +123,17 @@ void OpenScreen(std::int64_t width, std::int64_t height) {
   }
   OpenedScreenWidth = width;
   OpenedScreenHeight = height;
-  GameRenderer =
-      SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (GameRenderer && IsGlOnSoftwareRasteriser(GameRenderer)) {
-    SDL_DestroyRenderer(GameRenderer);
-    GameRenderer = nullptr;
+  if (ChosenRenderer.kind == RendererKind::Accelerated) {
+    GameRenderer = CreateAcceleratedRenderer(ChosenRenderer.forced);
   }
   if (!GameRenderer) {
+    if (ChosenRenderer.kind == RendererKind::Accelerated) {
+      ChosenRenderer = {RendererKind::Software, false, "the accelerated renderer failed"};
+    }
     GameRenderer = CreateSoftwareRenderer();
+  }
+  if (GameRenderer) {
+    SayWhichRenderer();
   }
 }
 

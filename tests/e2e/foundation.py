@@ -7,6 +7,8 @@ Scenarios:
   escape              Escape ends the game with exit code 0
   sigterm             SIGTERM ends the game through its shutdown, with exit code 0
   no-display          without any display the game says so in one line and exits with code 1
+  unreachable-display with DISPLAY naming a display that never answers, the game says so in one line
+                      with SDL's own error and exits with code 1
 """
 
 import os
@@ -86,8 +88,34 @@ def no_display(session, executable):
     check(len(said) == 1, f"expected one line saying there is no display, got {said}")
 
 
+def unused_display_name():
+    """A display number no X server on this machine uses: no socket and no lock file."""
+    for number in range(990, 1000):
+        if not (os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock")):
+            return f":{number}"
+    raise ScenarioFailure("no free display number between 990 and 999")
+
+
+def unreachable_display(session, executable):
+    environment = dict(os.environ)
+    environment.pop("WAYLAND_DISPLAY", None)
+    environment["DISPLAY"] = unused_display_name()
+    environment["QUORVANE_AUDIO"] = "null"
+    try:
+        result = subprocess.run([os.path.abspath(executable)], cwd=session.make_game_folder(),
+                                env=environment, capture_output=True, timeout=ENDING_DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise ScenarioFailure("the game kept running on a display that does not answer")
+    said = [line for line in result.stderr.decode().splitlines() if "Quorvane" in line]
+    expected = f"Quorvane cannot open a window on the display {environment['DISPLAY']} ("
+    check(result.returncode == 1, f"exit code {result.returncode}, expected 1")
+    check(len(said) == 1 and said[0].startswith(expected) and said[0].endswith(").")
+          and len(said[0]) > len(expected) + 2,
+          f"expected one line starting {expected!r} with SDL's error, got {said}")
+
+
 SCENARIOS = {"window-and-picture": window_and_picture, "escape": escape, "sigterm": sigterm,
-             "no-display": no_display}
+             "no-display": no_display, "unreachable-display": unreachable_display}
 
 
 def main(arguments):

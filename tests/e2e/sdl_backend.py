@@ -1,7 +1,9 @@
 """sdl_backend.py: checks the SDL backend's frame drawing, input and renderer choice on Xvfb, through
 sdl_backend_probe.
 
-Usage: sdl_backend.py PROBE_EXECUTABLE
+Usage: sdl_backend.py PROBE_EXECUTABLE [software|accelerated]
+Without a second argument the probe chooses its renderer itself, which on Xvfb (no GPU) must be SDL's
+software renderer; with one, QUORVANE_RENDERER forces that renderer.
 """
 
 import os
@@ -70,21 +72,47 @@ def button_lines(lines):
     return [line for line in lines if line in ("press", "release")]
 
 
+# What the probe must report for each way of choosing: the renderer's name and the start-up line.
+EXPECTED_RENDERER = {
+    None: ("renderer software", "software renderer (software): the X server offers no DRI3"),
+    "software": ("renderer software", "software renderer (software): QUORVANE_RENDERER=software"),
+    "accelerated": ("renderer opengl",
+                    "accelerated renderer (opengl): QUORVANE_RENDERER=accelerated"),
+}
+
+
+def check_renderer(output, stderr_path, forced):
+    output.wait_for(lambda lines: any(line.startswith("renderer") for line in lines),
+                    "the renderer's name")
+    renderer = [line for line in output.snapshot() if line.startswith("renderer")][0]
+    expected_name, expected_line = EXPECTED_RENDERER[forced]
+    # Xvfb has no GPU: OpenGL there is a CPU rasteriser, dearer than SDL's own renderer.
+    check(renderer == expected_name, f"{renderer} on Xvfb, expected {expected_name}")
+    with open(stderr_path, "rb") as file:
+        said = [line for line in file.read().decode(errors="replace").splitlines()
+                if "renderer" in line]
+    check(len(said) == 1 and expected_line in said[0],
+          f"expected one start-up line containing {expected_line!r}, got {said}")
+
+
 def scenario(arguments):
-    check(len(arguments) == 1, __doc__)
+    check(len(arguments) in (1, 2), __doc__)
+    forced = arguments[1] if len(arguments) == 2 else None
+    check(forced in EXPECTED_RENDERER, __doc__)
     with Session(1920, 1080) as session:
         folder = session.make_game_folder()
         write_sprite(os.path.join(folder, "sprite.bmp"))
         environment = session.environment()
-        process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder, env=environment,
-                                   stdout=subprocess.PIPE)
+        environment.pop("QUORVANE_RENDERER", None)
+        if forced:
+            environment["QUORVANE_RENDERER"] = forced
+        stderr_path = os.path.join(session.work_folder, "probe.stderr")
+        with open(stderr_path, "wb") as stderr:
+            process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder,
+                                       env=environment, stdout=subprocess.PIPE, stderr=stderr)
         try:
             output = ProbeOutput(process)
-            output.wait_for(lambda lines: any(line.startswith("renderer") for line in lines),
-                            "the renderer's name")
-            renderer = [line for line in output.snapshot() if line.startswith("renderer")][0]
-            # Xvfb has no GPU: OpenGL there is a CPU rasteriser, dearer than SDL's own renderer.
-            check(renderer == "renderer software", f"{renderer} on Xvfb, expected software")
+            check_renderer(output, stderr_path, forced)
 
             # Blending on the GPU may round differently from the exact CPU formula by a step.
             session.wait_for_pixels(expected_frame(), tolerance=2)
