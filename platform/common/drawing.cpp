@@ -13,6 +13,7 @@
 #include "platform/common/shared_platform.h"
 #include "platform/common/sprite_store.h"
 #include "platform/common/text_render.h"
+#include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/raster/draw.h"
 
@@ -31,6 +32,7 @@ void DropComposition() {
 }
 
 void BeginComposition() {
+  TraceCompositionBegun();
   Canvas = MakeImage(BackendScreenWidth(), BackendScreenHeight());
 }
 

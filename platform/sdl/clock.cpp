@@ -2,11 +2,15 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/sdl/frame_pacing.h"
 
 std::int64_t Milliseconds() {
   return static_cast<std::int64_t>(SDL_GetTicks64());
 }
 
+// After a present, the frame's millisecond was slept together with the wait for the refresh.
 void SleepOneMillisecond() {
-  SDL_Delay(1);
+  if (!TakeFoldedSleep()) {
+    SDL_Delay(1);
+  }
 }

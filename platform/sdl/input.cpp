@@ -5,11 +5,20 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/desktop_pointer.h"
+#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 
 namespace {
 
 std::array<bool, SDL_NUM_SCANCODES> KeyboardSnapshot{};
+
+// The pointer position from PointerX's query, for the PointerY that follows it: one question to the
+// display server per frame instead of two.
+struct PointerSample {
+  std::int64_t y = -1;
+  bool fresh = false;
+};
+PointerSample LastPointer;
 
 WindowEventKind KindOfButtonEvent(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) {
@@ -47,6 +56,12 @@ bool TakeWindowEvent(WindowEventKind& kind) {
   if (!SDL_PollEvent(&event)) {
     return false;
   }
+  // The window was uncovered, resized, moved or shown, or the renderer lost its contents: what the
+  // screen showed may be gone, so the next frame is drawn even if it repeats the last one.
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+      event.type == SDL_RENDER_DEVICE_RESET) {
+    RedrawNextFrame();
+  }
   const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
   kind = isButton ? KindOfButtonEvent(event.button) : WindowEventKind::Other;
   return true;
@@ -55,10 +70,17 @@ bool TakeWindowEvent(WindowEventKind& kind) {
 std::int64_t PointerX() {
   int x = 0;
   int y = 0;
-  return PointerInsideWindow(x, y) ? x : -1;
+  const bool inside = PointerInsideWindow(x, y);
+  LastPointer = {inside ? y : -1, true};
+  return inside ? x : -1;
 }
 
+// Right after PointerX, the same query's y; asked afresh otherwise.
 std::int64_t PointerY() {
+  if (LastPointer.fresh) {
+    LastPointer.fresh = false;
+    return LastPointer.y;
+  }
   int x = 0;
   int y = 0;
   return PointerInsideWindow(x, y) ? y : -1;

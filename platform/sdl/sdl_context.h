@@ -24,12 +24,29 @@ extern std::int64_t OpenedScreenHeight;
 void DestroySpriteTextures();
 void DestroyTextTextures();
 
-// A static ARGB texture holding a CPU image; null when the renderer cannot make one.
-SDL_Texture* CreateTextureFromImage(const Image& image);
+// A texture on the renderer and its size. The serial names its contents: it changes whenever the
+// texture is filled anew, and no two contents share one.
+struct GameTexture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t serial = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A static texture holding a CPU image; texture null when the renderer cannot make one. For an
+// image drawn opaque it is in the window's own pixel format, which has no alpha (the image's is
+// never read there), so that copying it to the screen is a plain memory copy; otherwise ARGB. A
+// spare texture of the same size and format, left by a replaced sprite, is filled instead of making
+// a new one.
+GameTexture CreateTextureFromImage(const Image& image, bool opaque);
+// Keeps a texture whose image went away as a spare for the next image of its size and format.
+void RetireTexture(const GameTexture& texture);
+void DestroyGameTexture(const GameTexture& texture);
 
 // Copies a whole texture to (x, y): opaque writes every pixel as it is, otherwise the texture's
-// alpha times the global alpha 0..255 blends it in.
-void DrawTextureAt(SDL_Texture* texture, std::int64_t x, std::int64_t y, int alpha, bool opaque);
+// alpha times the global alpha 0..255 blends it in, with its colour multiplied by `colour`.
+void DrawTextureAt(const GameTexture& texture, std::int64_t x, std::int64_t y, int alpha,
+                   bool opaque, SDL_Color colour = {255, 255, 255, 255});
 
 // SDL takes ints for positions; values beyond that range are clamped far off the screen.
 int ClampToInt(std::int64_t value);

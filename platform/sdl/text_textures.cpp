@@ -20,10 +20,11 @@ using TextKey = std::pair<int, std::string>;
 // simply emptied rather than tracked entry by entry.
 constexpr std::size_t MostCachedTexts = 64;
 
-std::map<TextKey, SDL_Texture*> TextTextures;
+std::map<TextKey, GameTexture> TextTextures;
 
-// The cached texture for a text, rendered on first use; null for an absent font or empty text.
-SDL_Texture* TextureForText(int fontId, const std::string& text) {
+// The cached texture for a text, rendered on first use; texture null for an absent font or empty
+// text.
+GameTexture TextureForText(int fontId, const std::string& text) {
   TextKey key{fontId, text};
   auto found = TextTextures.find(key);
   if (found != TextTextures.end()) {
@@ -31,13 +32,13 @@ SDL_Texture* TextureForText(int fontId, const std::string& text) {
   }
   const Image coverage = RenderTextCoverage(fontId, text);
   if (coverage.width <= 0 || coverage.height <= 0) {
-    return nullptr;
+    return {};
   }
   if (TextTextures.size() >= MostCachedTexts) {
     DestroyTextTextures();
   }
-  SDL_Texture* texture = CreateTextureFromImage(coverage);
-  if (texture) {
+  const GameTexture texture = CreateTextureFromImage(coverage, false);
+  if (texture.texture) {
     TextTextures.emplace(std::move(key), texture);
   }
   return texture;
@@ -50,16 +51,16 @@ void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::stri
   if (!GameRenderer) {
     return;
   }
-  if (SDL_Texture* texture = TextureForText(fontId, text)) {
-    SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
-    DrawTextureAt(texture, x, y, 255, false);
+  const GameTexture texture = TextureForText(fontId, text);
+  if (texture.texture) {
+    DrawTextureAt(texture, x, y, 255, false, {colour.red, colour.green, colour.blue, 255});
   }
 }
 
 void BackendForgetFont(int fontId) {
   for (auto entry = TextTextures.begin(); entry != TextTextures.end();) {
     if (entry->first.first == fontId) {
-      SDL_DestroyTexture(entry->second);
+      DestroyGameTexture(entry->second);
       entry = TextTextures.erase(entry);
     } else {
       ++entry;
@@ -69,7 +70,7 @@ void BackendForgetFont(int fontId) {
 
 void DestroyTextTextures() {
   for (auto& [key, texture] : TextTextures) {
-    SDL_DestroyTexture(texture);
+    DestroyGameTexture(texture);
   }
   TextTextures.clear();
 }

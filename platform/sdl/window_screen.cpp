@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/common/trace.h"
 #include "platform/platform.h"
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 
 SDL_Window* GameWindow = nullptr;
@@ -45,15 +48,16 @@ bool IsGlOnSoftwareRasteriser(SDL_Renderer* renderer) {
 }
 
 // SDL's own software renderer, writing straight into the window's X image (a GL-backed window
-// surface would bring back the cost it avoids); it ignores the vsync flag at creation, so the
-// pacing is switched on afterwards.
+// surface would bring back the cost it avoids). It cannot wait for the display's refresh, so its
+// frames are paced by frame_pacing.cpp.
 SDL_Renderer* CreateSoftwareRenderer() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Renderer* renderer = SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer) {
-    SDL_RenderSetVSync(renderer, 1);
-  }
-  return renderer;
+  return SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_SOFTWARE);
+}
+
+int DisplayRefreshRate() {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(GameWindow, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 // The accelerated renderer, unless it turns out to be OpenGL on a CPU rasteriser where nobody
@@ -134,6 +138,7 @@ void OpenScreen(std::int64_t width, std::int64_t height) {
   }
   if (GameRenderer) {
     SayWhichRenderer();
+    StartFramePacing(ChosenRenderer.kind == RendererKind::Accelerated, DisplayRefreshRate());
   }
 }
 
@@ -144,10 +149,18 @@ void GrabPointer() {
   SDL_ShowCursor(SDL_DISABLE);
 }
 
+// A frame that repeats the one on screen is not drawn nor presented; either way the frame then
+// waits for the refresh tick, so frames, input samples and sounds keep their times.
 void PresentScreen() {
-  if (GameRenderer) {
-    SDL_RenderPresent(GameRenderer);
+  if (!GameRenderer) {
+    return;
   }
+  const bool drawn = FinishFrame();
+  if (drawn) {
+    SDL_RenderPresent(GameRenderer);
+    TraceFramePresented(ShownDrawCount());
+  }
+  WaitForRefresh(drawn);
 }
 
 std::int64_t BackendScreenWidth() {

@@ -1,0 +1,13 @@
+// frame_pacing.h: the wait for the display's refresh after each frame, with the frame's 1 ms sleep
+// folded into it, so that a frame sleeps once.
+#pragma once
+
+// Called once the renderer exists. `driverWaits`: presenting itself waits for the refresh (an
+// accelerated renderer with vsync); otherwise the refresh ticks are kept here, at the display's
+// refresh rate (60 per second when the display does not say).
+void StartFramePacing(bool driverWaits, int refreshRate);
+// Called by PresentScreen after a frame was presented, or found to repeat the frame on screen and
+// skipped: waits for the next refresh tick and then the frame's 1 ms, in one sleep.
+void WaitForRefresh(bool presented);
+// True once after WaitForRefresh: the frame's 1 ms sleep has been taken already.
+bool TakeFoldedSleep();
