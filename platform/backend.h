@@ -21,6 +21,11 @@ void BackendDrawSprite(int spriteId, const Image& image, std::int64_t x, std::in
                        bool opaque);
 // The image under a sprite number was replaced or freed: drop anything cached for it.
 void BackendForgetSprite(int spriteId);
+// A finished composition's canvas goes under a sprite number. A backend that can hold it for the
+// screen by itself (the SDL backend uploads it into a texture, to be drawn opaque) does so and
+// returns true: the sprite then keeps its size but no CPU copy. Otherwise false, and the shared
+// code stores a copy.
+bool BackendKeepsCapture(int spriteId, const Image& canvas);
 void BackendClearScreen(Rgb colour);
 // The font under a number was replaced: drop any text rendered with the old one.
 void BackendForgetFont(int fontId);

@@ -4,7 +4,7 @@
 // CPU canvas with exact pixels; CaptureComposition then moves the canvas into a sprite. Outside a
 // composition, sprites, clears and text go to the backend's screen. Lines and discs are composition
 // work only: outside a composition they draw nothing, in every backend alike.
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 #include "platform/backend.h"
@@ -19,33 +19,61 @@
 
 namespace {
 
-std::optional<Image> Canvas;
+// One screen-sized canvas, made by the first composition and reused by every later one: fresh
+// memory costs far more to touch than a canvas to clear.
+Image CanvasImage;
+bool Composing = false;
+
+// Drawing goes to the canvas while a composition is open, and to the screen otherwise.
+Image* Canvas() {
+  return Composing ? &CanvasImage : nullptr;
+}
+
+// A sprite whose pixels the backend keeps (a capture the SDL backend uploaded) has a size but no
+// CPU pixels: it can be drawn on the screen, and draws nothing into a later composition.
+bool HasPixels(const Image& image) {
+  return image.pixels.size() == static_cast<std::size_t>(image.width * image.height);
+}
 
 }  // namespace
 
 Image* CompositionCanvas() {
-  return Canvas ? &*Canvas : nullptr;
+  return Canvas();
 }
 
 void DropComposition() {
-  Canvas.reset();
+  Composing = false;
+  CanvasImage = Image{};
 }
 
 void BeginComposition() {
   TraceCompositionBegun();
-  Canvas = MakeImage(BackendScreenWidth(), BackendScreenHeight());
+  const std::int64_t width = BackendScreenWidth();
+  const std::int64_t height = BackendScreenHeight();
+  if (CanvasImage.width == width && CanvasImage.height == height) {
+    std::fill(CanvasImage.pixels.begin(), CanvasImage.pixels.end(), 0u);
+  } else {
+    CanvasImage = MakeImage(width, height);
+  }
+  Composing = true;
 }
 
 void CaptureComposition(int spriteId) {
-  if (!Canvas) {
+  if (!Composing) {
+    return;
+  }
+  Composing = false;
+  if (BackendKeepsCapture(spriteId, CanvasImage)) {
+    StoreSpriteSize(spriteId, CanvasImage.width, CanvasImage.height);
     return;
   }
   // Black is transparent in captured sprites too.
-  for (std::uint32_t& pixel : Canvas->pixels) {
-    pixel = KeyBlack(pixel);
-  }
-  Image captured = std::move(*Canvas);
-  Canvas.reset();
+  Image captured = TakeSpareImage();
+  captured.width = CanvasImage.width;
+  captured.height = CanvasImage.height;
+  captured.pixels.resize(CanvasImage.pixels.size());
+  std::transform(CanvasImage.pixels.begin(), CanvasImage.pixels.end(), captured.pixels.begin(),
+                 KeyBlack);
   StoreSprite(spriteId, std::move(captured));
 }
 
@@ -54,8 +82,10 @@ void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y) {
   if (!image) {
     return;
   }
-  if (Canvas) {
-    BlitOpaque(*Canvas, *image, x, y);
+  if (Image* canvas = Canvas()) {
+    if (HasPixels(*image)) {
+      BlitOpaque(*canvas, *image, x, y);
+    }
   } else {
     BackendDrawSprite(spriteId, *image, x, y, 255, true);
   }
@@ -67,16 +97,18 @@ void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha) 
     return;
   }
   alpha = ClampAlpha(alpha);
-  if (Canvas) {
-    BlitBlended(*Canvas, *image, x, y, alpha);
+  if (Image* canvas = Canvas()) {
+    if (HasPixels(*image)) {
+      BlitBlended(*canvas, *image, x, y, alpha);
+    }
   } else {
     BackendDrawSprite(spriteId, *image, x, y, alpha, false);
   }
 }
 
 void ClearScreen(Rgb colour) {
-  if (Canvas) {
-    ClearImage(*Canvas, ToPixelColour(colour));
+  if (Image* canvas = Canvas()) {
+    ClearImage(*canvas, ToPixelColour(colour));
   } else {
     BackendClearScreen(colour);
   }
@@ -84,20 +116,20 @@ void ClearScreen(Rgb colour) {
 
 void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour,
               int alpha) {
-  if (Canvas) {
-    DrawImageLine(*Canvas, x0, y0, x1, y1, ToPixelColour(colour), alpha);
+  if (Image* canvas = Canvas()) {
+    DrawImageLine(*canvas, x0, y0, x1, y1, ToPixelColour(colour), alpha);
   }
 }
 
 void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, Rgb colour) {
-  if (Canvas) {
-    DrawImageDisc(*Canvas, centreX, centreY, radius, ToPixelColour(colour));
+  if (Image* canvas = Canvas()) {
+    DrawImageDisc(*canvas, centreX, centreY, radius, ToPixelColour(colour));
   }
 }
 
 void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text, Rgb colour) {
-  if (Canvas) {
-    BlendCoverage(*Canvas, RenderTextCoverage(fontId, text), x, y, ToPixelColour(colour));
+  if (Image* canvas = Canvas()) {
+    BlendCoverage(*canvas, RenderTextCoverage(fontId, text), x, y, ToPixelColour(colour));
   } else {
     BackendDrawText(fontId, x, y, text, colour);
   }

@@ -8,3 +8,11 @@
 const Image* FindSprite(int spriteId);
 // Puts an image under a sprite number, replacing what it held, and tells the backend.
 void StoreSprite(int spriteId, Image image);
+// Puts a captured picture's size under a sprite number whose pixels the backend holds itself (see
+// BackendKeepsCapture), replacing what it held.
+void StoreSpriteSize(int spriteId, std::int64_t width, std::int64_t height);
+
+// Pixel storage is recycled rather than made afresh for every level: a replaced or freed sprite's
+// storage is kept (the largest one) for the next picture decoded or captured.
+Image TakeSpareImage();
+void RecycleImage(Image image);

@@ -1,6 +1,5 @@
 // sprites.cpp: loading, freeing and measuring sprites, kept as CPU images by number.
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "platform/backend.h"
@@ -13,8 +12,20 @@
 namespace {
 
 std::map<int, Image> Sprites;
+// Storage of a replaced or freed sprite, for the next picture.
+Image Spare;
 
 }  // namespace
+
+Image TakeSpareImage() {
+  return std::exchange(Spare, Image{});
+}
+
+void RecycleImage(Image image) {
+  if (image.pixels.capacity() > Spare.pixels.capacity()) {
+    Spare = std::move(image);
+  }
+}
 
 const Image* FindSprite(int spriteId) {
   const auto found = Sprites.find(spriteId);
@@ -22,23 +33,38 @@ const Image* FindSprite(int spriteId) {
 }
 
 void StoreSprite(int spriteId, Image image) {
-  Sprites[spriteId] = std::move(image);
+  std::swap(Sprites[spriteId], image);
+  RecycleImage(std::move(image));
   BackendForgetSprite(spriteId);
+}
+
+void StoreSpriteSize(int spriteId, std::int64_t width, std::int64_t height) {
+  Image sized;
+  sized.width = width;
+  sized.height = height;
+  std::swap(Sprites[spriteId], sized);
+  RecycleImage(std::move(sized));
 }
 
 void DropAllSprites() {
   Sprites.clear();
+  Spare = Image{};
 }
 
 void LoadSprite(int spriteId, const std::string& path) {
-  DecodedPicture picture = LoadImageFile(NativePath(path));
-  if (picture.image) {
-    StoreSprite(spriteId, std::move(*picture.image));
+  Image image = TakeSpareImage();
+  if (LoadImageFileInto(NativePath(path), image) == PictureProblem::None) {
+    StoreSprite(spriteId, std::move(image));
+  } else {
+    RecycleImage(std::move(image));
   }
 }
 
 void FreeSprite(int spriteId) {
-  if (Sprites.erase(spriteId) > 0) {
+  const auto found = Sprites.find(spriteId);
+  if (found != Sprites.end()) {
+    RecycleImage(std::move(found->second));
+    Sprites.erase(found);
     BackendForgetSprite(spriteId);
   }
 }

@@ -158,6 +158,11 @@ void BackendDrawSprite(int, const Image& image, std::int64_t x, std::int64_t y, 
 // Nothing is cached per sprite here.
 void BackendForgetSprite(int) {}
 
+// Frames here are drawn from CPU images, so captures keep theirs.
+bool BackendKeepsCapture(int, const Image&) {
+  return false;
+}
+
 void BackendClearScreen(Rgb colour) {
   ClearImage(Screen.framebuffer, ToPixelColour(colour));
 }

@@ -39,6 +39,9 @@ DecodedPicture DecodeBmp(const std::vector<std::uint8_t>& bytes);
 // warning about damaged data refuses the file, and so does a progressive file of more than
 // JpegScanLimit scans.
 DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes);
+// The same into `image`, reusing its pixel storage where it is large enough (level set-up decodes
+// into the storage of the picture before): the problem, or None with the image filled.
+PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& image);
 
 // Every scan of a progressive JPEG passes over the whole picture, and a scan can cost a few bytes,
 // so a small file with many scans keeps the decoder busy for seconds. Encoders write at most about
@@ -47,6 +50,8 @@ constexpr int JpegScanLimit = 32;
 
 // Reads a file and decodes it by its content (BMP or JPEG), whatever its name says.
 DecodedPicture LoadImageFile(const std::string& path);
+// The same into `image`, whose storage a JPEG reuses: the problem, or None with the image filled.
+PictureProblem LoadImageFileInto(const std::string& path, Image& image);
 
 // A few words saying what the problem is, for messages: "file not found", ...
 const char* PictureProblemText(PictureProblem problem);

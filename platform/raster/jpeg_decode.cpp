@@ -1,4 +1,5 @@
 // jpeg_decode.cpp: JPEG decoding through libjpeg, refusing oversized, damaged and costly files.
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -65,22 +66,27 @@ PictureProblem JudgeHeader(const jpeg_decompress_struct& info) {
   return PictureProblem::None;
 }
 
-// Appends one decoded RGB row to the image.
-void StoreRow(const std::vector<JSAMPLE>& row, std::size_t width, Image& image) {
+// Rows are decoded straight into the image's 0xAARRGGBB words: in memory, on a little-endian
+// machine, those are the bytes blue, green, red, alpha, which libjpeg writes itself (alpha 0xFF).
+constexpr J_COLOR_SPACE PixelByteOrder =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Room for one more row at the end of the image, for libjpeg to decode into.
+std::uint32_t* AppendRow(Image& image, std::size_t width) {
   const std::size_t start = image.pixels.size();
   image.pixels.resize(start + width);
-  std::uint32_t* out = image.pixels.data() + start;
+  return image.pixels.data() + start;
+}
+
+void KeyBlackRow(std::uint32_t* row, std::size_t width) {
   for (std::size_t x = 0; x < width; ++x) {
-    const std::uint32_t pixel = OpaqueAlpha | (std::uint32_t{row[x * 3]} << 16) |
-                                (std::uint32_t{row[x * 3 + 1]} << 8) | row[x * 3 + 2];
-    out[x] = KeyBlack(pixel);
+    row[x] = KeyBlack(row[x]);
   }
 }
 
-// Decodes into `image` using `row` as scratch. Both live in the caller, so the jump back on an
-// error skips no C++ destructor. Gives the problem, or None with the image filled.
-PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image,
-                          std::vector<JSAMPLE>& row) {
+// Decodes into `image`, reusing its storage. It lives in the caller, so the jump back on an error
+// skips no C++ destructor. Gives the problem, or None with the image filled.
+PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image) {
   jpeg_decompress_struct info;
   DecodeSession session;
   info.err = jpeg_std_error(&session.manager);
@@ -99,20 +105,21 @@ PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image,
     jpeg_destroy_decompress(&info);
     return problem;
   }
-  info.out_color_space = JCS_RGB;
+  info.out_color_space = PixelByteOrder;
   jpeg_start_decompress(&info);
   image.width = info.output_width;
   image.height = info.output_height;
   // Reserved, not filled: only the rows that decode are ever touched.
+  image.pixels.clear();
   image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
-  row.resize(static_cast<std::size_t>(info.output_width) * 3);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
+    std::uint32_t* row = AppendRow(image, info.output_width);
+    JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
     if (jpeg_read_scanlines(&info, rows, 1) != 1) {
       jpeg_destroy_decompress(&info);
       return PictureProblem::Corrupt;
     }
-    StoreRow(row, info.output_width, image);
+    KeyBlackRow(row, info.output_width);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -121,13 +128,13 @@ PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image,
 
 }  // namespace
 
+PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& image) {
+  return bytes.empty() ? PictureProblem::NotPicture : DecodeInto(bytes, image);
+}
+
 DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
   Image image;
-  std::vector<JSAMPLE> row;
-  if (bytes.empty()) {
-    return {std::nullopt, PictureProblem::NotPicture};
-  }
-  if (const PictureProblem problem = DecodeInto(bytes, image, row);
+  if (const PictureProblem problem = DecodeJpegInto(bytes, image);
       problem != PictureProblem::None) {
     return {std::nullopt, problem};
   }

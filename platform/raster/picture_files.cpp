@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "platform/raster/decode.h"
 
@@ -51,19 +52,32 @@ FileBytes ReadPictureFile(const std::string& path) {
 
 }  // namespace
 
-DecodedPicture LoadImageFile(const std::string& path) {
+PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
   const FileBytes file = ReadPictureFile(path);
   if (file.problem != PictureProblem::None) {
-    return {std::nullopt, file.problem};
+    return file.problem;
   }
   const std::vector<std::uint8_t>& bytes = file.bytes;
   if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-    return DecodeBmp(bytes);
+    DecodedPicture bmp = DecodeBmp(bytes);
+    if (bmp.image) {
+      image = std::move(*bmp.image);
+    }
+    return bmp.problem;
   }
   if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-    return DecodeJpeg(bytes);
+    return DecodeJpegInto(bytes, image);
   }
-  return {std::nullopt, PictureProblem::NotPicture};
+  return PictureProblem::NotPicture;
+}
+
+DecodedPicture LoadImageFile(const std::string& path) {
+  Image image;
+  if (const PictureProblem problem = LoadImageFileInto(path, image);
+      problem != PictureProblem::None) {
+    return {std::nullopt, problem};
+  }
+  return {std::move(image), PictureProblem::None};
 }
 
 const char* PictureProblemText(PictureProblem problem) {

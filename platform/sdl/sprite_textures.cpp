@@ -50,6 +50,9 @@ GameTexture TextureForSprite(int spriteId, const Image& image, bool opaque) {
   if (found != SpriteTextures.end()) {
     return found->second;
   }
+  if (image.pixels.empty()) {
+    return {};  // a capture kept only as an opaque texture
+  }
   const GameTexture texture = CreateTextureFromImage(image, opaque);
   if (texture.texture) {
     SpriteTextures[key] = texture;
@@ -124,6 +127,21 @@ void BackendForgetSprite(int spriteId) {
       SpriteTextures.erase(found);
     }
   }
+}
+
+// Compositions are drawn opaque (the title picture, the level backdrops), so the canvas goes
+// straight into an opaque texture; its pure black needs no keying there, having no alpha to key.
+bool BackendKeepsCapture(int spriteId, const Image& canvas) {
+  if (!GameRenderer) {
+    return false;
+  }
+  BackendForgetSprite(spriteId);
+  const GameTexture texture = CreateTextureFromImage(canvas, true);
+  if (!texture.texture) {
+    return false;
+  }
+  SpriteTextures[{spriteId, true}] = texture;
+  return true;
 }
 
 void DestroySpriteTextures() {
