@@ -7,6 +7,9 @@
 #include "platform/platform.h"
 
 void StartUp() {
+  // The title's picture and logo are decoded while the display and the window are set up.
+  PrefetchSprite(TitlePicturePath);
+  PrefetchSprite(LogoPath);
   InitPlatform();
   OpenGameWindow("Quorvane");
   const std::int64_t width = WindowInnerWidth();

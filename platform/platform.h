@@ -48,6 +48,11 @@ void PresentScreen();
 // Loads a BMP or JPEG file into a sprite number, replacing what it held; an unreadable file leaves
 // the number as it was. Backslashes in the path are folder separators.
 void LoadSprite(int spriteId, const std::string& path);
+// Starts reading and decoding a picture file on a worker thread, so that the first LoadSprite of
+// the same path finds it decoded; that LoadSprite waits for a decode still under way. Called at the
+// top of start-up for the pictures of the first frame, so that decoding overlaps opening the
+// window.
+void PrefetchSprite(const std::string& path);
 void FreeSprite(int spriteId);
 std::int64_t SpriteWidth(int spriteId);
 std::int64_t SpriteHeight(int spriteId);

@@ -1,4 +1,5 @@
 // sprites.cpp: loading, freeing and measuring sprites, kept as CPU images by number.
+#include <future>
 #include <map>
 #include <utility>
 
@@ -14,6 +15,32 @@ namespace {
 std::map<int, Image> Sprites;
 // Storage of a replaced or freed sprite, for the next picture.
 Image Spare;
+
+// A picture file read and decoded, and why not where it could not be.
+struct LoadedPicture {
+  PictureProblem problem = PictureProblem::None;
+  Image image;
+};
+
+// Pictures being decoded on a worker thread, by path.
+std::map<std::string, std::future<LoadedPicture>> Prefetches;
+
+// Decodes into `picture`'s image, reusing its storage.
+LoadedPicture LoadPictureInto(const std::string& path, LoadedPicture picture) {
+  picture.problem = LoadImageFileInto(NativePath(path), picture.image);
+  return picture;
+}
+
+// The picture under `path`: a prefetched one, waited for, or one decoded now into spare storage.
+LoadedPicture LoadPicture(const std::string& path) {
+  const auto prefetched = Prefetches.find(path);
+  if (prefetched == Prefetches.end()) {
+    return LoadPictureInto(path, {PictureProblem::None, TakeSpareImage()});
+  }
+  LoadedPicture picture = prefetched->second.get();
+  Prefetches.erase(prefetched);
+  return picture;
+}
 
 }  // namespace
 
@@ -47,16 +74,23 @@ void StoreSpriteSize(int spriteId, std::int64_t width, std::int64_t height) {
 }
 
 void DropAllSprites() {
+  Prefetches.clear();  // waits for decodes under way
   Sprites.clear();
   Spare = Image{};
 }
 
+void PrefetchSprite(const std::string& path) {
+  if (Prefetches.count(path) == 0) {
+    Prefetches[path] = std::async(std::launch::async, LoadPictureInto, path, LoadedPicture{});
+  }
+}
+
 void LoadSprite(int spriteId, const std::string& path) {
-  Image image = TakeSpareImage();
-  if (LoadImageFileInto(NativePath(path), image) == PictureProblem::None) {
-    StoreSprite(spriteId, std::move(image));
+  LoadedPicture picture = LoadPicture(path);
+  if (picture.problem == PictureProblem::None) {
+    StoreSprite(spriteId, std::move(picture.image));
   } else {
-    RecycleImage(std::move(image));
+    RecycleImage(std::move(picture.image));
   }
 }
 
