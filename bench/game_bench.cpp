@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "frame/asset_catalogue.h"
+#include "frame/level_sequence.h"
 #include "frame/screen_layout.h"
 #include "model/board.h"
 #include "model/level_files.h"
@@ -43,6 +44,16 @@ void BackdropComposition(benchmark::State& state) {
   }
 }
 BENCHMARK(BackdropComposition)->Unit(benchmark::kMillisecond);
+
+// A whole level set-up as the level loop does it: the model from the level file, then the backdrop,
+// with the canvas and the picture storage reused from the set-up before.
+void LevelSetUp(benchmark::State& state) {
+  SetUpLargestLevel();
+  for (auto _ : state) {
+    SetUpLevel();
+  }
+}
+BENCHMARK(LevelSetUp)->Unit(benchmark::kMillisecond);
 
 void BoardEvaluation(benchmark::State& state) {
   SetUpLargestLevel();

@@ -77,6 +77,7 @@ void BackdropStripes(benchmark::State& state) {
 }
 BENCHMARK(BackdropStripes)->Unit(benchmark::kMicrosecond);
 
+// Into a fresh image each time: the memory is touched for the first time by every decode.
 void FullScreenJpegDecode(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = ScreenJpeg();
   for (auto _ : state) {
@@ -84,6 +85,18 @@ void FullScreenJpegDecode(benchmark::State& state) {
   }
 }
 BENCHMARK(FullScreenJpegDecode)->Unit(benchmark::kMillisecond);
+
+// Into the same image every time, as level set-up does with its recycled picture storage: libjpeg
+// writes the image's own pixel format, and only the black keying passes over the pixels again.
+void FullScreenJpegDecodeIntoReusedImage(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = ScreenJpeg();
+  Image image;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DecodeJpegInto(bytes, image));
+    benchmark::DoNotOptimize(image.pixels.data());
+  }
+}
+BENCHMARK(FullScreenJpegDecodeIntoReusedImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
