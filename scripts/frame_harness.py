@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""frame_harness.py: measures the real game under Xvfb against the floor, a bare SDL2 program.
+
+Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N]
+                                        [--wm none,openbox] [--renderer software|accelerated]
+
+Needs a build (the game, its game folder and build/bench/quorvane_floor), Xvfb, xdotool, xprop,
+ImageMagick's convert and, for the window-manager runs, openbox. Not a test: the figures are printed,
+nothing passes or fails.
+
+For each window-manager setting (none: plain Xvfb; openbox) it runs the game and the floor in turns,
+N times each, on a 1920 x 1080 display, and reports per figure the median over the runs with the
+spread (lowest and highest), and the median of the run-by-run ratios game / floor:
+  first frame ms      exec to the first frame presented (the game's and the floor's QUORVANE_TRACE)
+  RSS title MiB       resident memory on the title; the floor shows its picture
+  idle title % core   CPU of the process while the title idles with a still pointer, and the X
+                      server's CPU in the same time; the floor waits for events
+  RSS level MiB       resident memory on the largest level; against the floor with its picture
+  play frame ms       CPU per refresh (60 per second) on the largest level, pointer still; the floor
+                      draws its picture and as many blended sprites as the game's frame has draws
+  carried frame ms    the same with a piece carried
+  level set-up ms     from the start of the level's composition to its first frame presented
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+WIDTH, HEIGHT = 1920, 1080
+LARGEST_LEVEL = 30
+SETTLE_SECONDS = 1.0
+MEASURE_SECONDS = 3.0
+REFRESH_RATE = 60
+DEADLINE = 30.0
+
+
+class HarnessError(Exception):
+    pass
+
+
+def wait_until(probe, what, deadline=DEADLINE, interval=0.02):
+    end = time.monotonic() + deadline
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise HarnessError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024.0
+    raise HarnessError("no VmRSS")
+
+
+class Display:
+    """A 1920 x 1080 Xvfb, with openbox on it when asked."""
+
+    def __init__(self, window_manager):
+        self.window_manager = window_manager
+        self.server = None
+        self.manager = None
+        self.name = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise HarnessError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        if self.window_manager == "openbox":
+            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                       "openbox")
+        return self
+
+    def __exit__(self, *exception):
+        for process in (self.manager, self.server):
+            if process and process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
+        return False
+
+    def environment(self, extra=None):
+        environment = dict(os.environ)
+        environment.pop("WAYLAND_DISPLAY", None)
+        environment["DISPLAY"] = self.name
+        environment["QUORVANE_AUDIO"] = "null"
+        environment["QUORVANE_TRACE"] = "1"
+        environment.update(extra or {})
+        return environment
+
+    def run(self, command):
+        result = subprocess.run(command, env=self.environment(), capture_output=True, timeout=60)
+        return result.stdout.decode()
+
+    def move(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+
+    def press(self, x, y):
+        self.move(x, y)
+        self.run(["xdotool", "mousedown", "1"])
+        time.sleep(0.2)
+        self.run(["xdotool", "mouseup", "1"])
+
+
+class Traced:
+    """A process started with QUORVANE_TRACE=1, whose trace lines are collected as they come."""
+
+    def __init__(self, command, folder, environment):
+        self.events = []
+        self.lock = threading.Lock()
+        self.started = time.monotonic() * 1000.0
+        self.process = subprocess.Popen(command, cwd=folder, env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stderr:
+            fields = line.decode(errors="replace").split()
+            if len(fields) >= 3 and fields[0] == "quorvane-trace":
+                with self.lock:
+                    self.events.append((fields[1], float(fields[2]), fields[3:]))
+
+    def event(self, name, index):
+        """The index-th (from 0) event of that name, waited for."""
+        def probe():
+            if self.process.poll() is not None:
+                raise HarnessError(f"{self.process.args[0]} ended with {self.process.returncode}")
+            with self.lock:
+                found = [event for event in self.events if event[0] == name]
+            return found[index] if len(found) > index else None
+        return wait_until(probe, f"trace event {name} #{index + 1}")
+
+    def cpu_share(self, server_pid):
+        """Share of a core the process and the X server use over MEASURE_SECONDS."""
+        own, server, wall = cpu_seconds(self.process.pid), cpu_seconds(server_pid), time.monotonic()
+        time.sleep(MEASURE_SECONDS)
+        elapsed = time.monotonic() - wall
+        return ((cpu_seconds(self.process.pid) - own) / elapsed,
+                (cpu_seconds(server_pid) - server) / elapsed)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait()
+
+
+def make_game_folder(work, game_folder):
+    folder = os.path.join(work, "game")
+    os.makedirs(folder)
+    for name in ("images", "sfx"):
+        os.symlink(os.path.join(game_folder, name), os.path.join(folder, name))
+    shutil.copytree(os.path.join(game_folder, "levels"), os.path.join(folder, "levels"))
+    return folder
+
+
+def write_progress(folder, level):
+    with open(os.path.join(folder, "levels", "level"), "wb") as file:
+        file.write(struct.pack("<i", level))
+
+
+def first_piece_node(folder, level):
+    """Screen position of the node of the level's first piece (1920 x 1080)."""
+    with open(os.path.join(folder, "levels", f"puzzle_{level}"), "rb") as file:
+        data = file.read()
+    column, row = struct.unpack_from("<bb", data, 151)
+    return row % 2 * 75 + column * 150 - 90, row * 150 - 60
+
+
+def run_game(display, executable, folder, extra_environment):
+    write_progress(folder, LARGEST_LEVEL)
+    display.move(WIDTH // 2, HEIGHT // 2)
+    game = Traced([executable], folder, display.environment(extra_environment))
+    figures = {}
+    try:
+        first = game.event("frame-presented", 0)
+        figures["first frame ms"] = first[1] - game.started
+        time.sleep(SETTLE_SECONDS)
+        figures["RSS title MiB"] = resident_mib(game.process.pid)
+        own, server = game.cpu_share(display.server.pid)
+        figures["idle title % core"] = own * 100
+        figures["idle title, X server % core"] = server * 100
+        display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
+        begun = game.event("composition-begun", 1)
+        shown = game.event("frame-presented", 1)
+        figures["level set-up ms"] = shown[1] - begun[1]
+        draws = int(shown[2][0]) if shown[2] else 0
+        display.move(3, 3)  # over no node: no hover ring
+        time.sleep(SETTLE_SECONDS)
+        figures["RSS level MiB"] = resident_mib(game.process.pid)
+        own, _ = game.cpu_share(display.server.pid)
+        figures["play frame ms"] = own * 1000 / REFRESH_RATE
+        figures["play % core"] = own * 100
+        display.press(*first_piece_node(folder, LARGEST_LEVEL))
+        display.move(WIDTH // 2 + 37, HEIGHT // 2 + 11)
+        time.sleep(SETTLE_SECONDS)
+        own, _ = game.cpu_share(display.server.pid)
+        figures["carried frame ms"] = own * 1000 / REFRESH_RATE
+    finally:
+        game.stop()
+    return figures, draws
+
+
+def run_floor(display, floor, picture, sprite, draws):
+    figures = {}
+    bare = Traced([floor, picture], os.path.dirname(picture), display.environment())
+    try:
+        first = bare.event("frame-presented", 0)
+        figures["first frame ms"] = first[1] - bare.started
+        time.sleep(SETTLE_SECONDS)
+        figures["RSS title MiB"] = figures["RSS level MiB"] = resident_mib(bare.process.pid)
+        own, server = bare.cpu_share(display.server.pid)
+        figures["idle title % core"] = own * 100
+        figures["idle title, X server % core"] = server * 100
+    finally:
+        bare.stop()
+    drawing = Traced([floor, picture, sprite, str(max(draws - 1, 1))], os.path.dirname(picture),
+                     display.environment())
+    try:
+        drawing.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        own, _ = drawing.cpu_share(display.server.pid)
+        figures["play frame ms"] = figures["carried frame ms"] = own * 1000 / REFRESH_RATE
+        figures["play % core"] = own * 100
+    finally:
+        drawing.stop()
+    return figures
+
+
+FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, X server % core",
+           "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms"]
+
+
+def spread(values):
+    return f"{statistics.median(values):8.2f} [{min(values):.2f}-{max(values):.2f}]"
+
+
+def report(window_manager, game_runs, floor_runs):
+    print(f"\n== window manager: {window_manager}; {len(game_runs)} interleaved runs; "
+          "median [lowest-highest]")
+    print(f"{'figure':30} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
+    for name in FIGURES:
+        game = [run[name] for run in game_runs]
+        floor = [run[name] for run in floor_runs if name in run]
+        ratios = [g / f for g, f in zip(game, floor) if f > 0]
+        print(f"{name:30} {spread(game):>24} {spread(floor) if floor else '-':>24} "
+              f"{spread(ratios) if ratios and len(ratios) == len(game) else '-':>24}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--build", default=os.path.join(root, "build"))
+    parser.add_argument("--game", help="the game executable (default: BUILD/game/quorvane)")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--wm", default="none,openbox")
+    parser.add_argument("--renderer", choices=("software", "accelerated"),
+                        help="sets QUORVANE_RENDERER for the game")
+    arguments = parser.parse_args()
+    game_folder = os.path.join(arguments.build, "game")
+    executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
+    floor = os.path.join(arguments.build, "bench", "quorvane_floor")
+    extra = {"QUORVANE_RENDERER": arguments.renderer} if arguments.renderer else {}
+    for tool in ("Xvfb", "xdotool", "xprop", "convert", executable, floor):
+        if not shutil.which(tool):
+            sys.exit(f"frame_harness: {tool} is missing")
+    work = tempfile.mkdtemp(prefix="quorvane-harness-")
+    try:
+        folder = make_game_folder(work, game_folder)
+        picture = os.path.join(work, "picture.bmp")
+        sprite = os.path.join(work, "sprite.bmp")
+        subprocess.run(["convert", os.path.join(game_folder, "images", "1.jpg"), "-type",
+                        "TrueColor", f"BMP3:{picture}"], check=True)
+        shutil.copy(os.path.join(game_folder, "images", "pieceN.bmp"), sprite)
+        print(f"game {executable}{' with QUORVANE_RENDERER=' + arguments.renderer if extra else ''}")
+        for window_manager in arguments.wm.split(","):
+            game_runs, floor_runs = [], []
+            with Display(window_manager) as display:
+                for run in range(arguments.runs):
+                    figures, draws = run_game(display, executable, folder, extra)
+                    game_runs.append(figures)
+                    floor_runs.append(run_floor(display, floor, picture, sprite, draws))
+                    print(f"  {window_manager} run {run + 1}: game first frame "
+                          f"{figures['first frame ms']:.0f} ms, floor "
+                          f"{floor_runs[-1]['first frame ms']:.0f} ms, frame draws {draws}",
+                          file=sys.stderr)
+            report(window_manager, game_runs, floor_runs)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
