@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quorvane needs to build, run and test on Debian 12, skipping what is already there.
-# Usage: scripts/install-deps.sh [--test]   (--test adds the tools the test suite drives)
+# Usage: scripts/install-deps.sh [--test]   (--test adds the tools the test suite and the frame
+# harness drive)
 set -euo pipefail
 
 want_test_tools=0
@@ -12,6 +13,8 @@ if [ "$want_test_tools" = 1 ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev python3 xvfb xdotool imagemagick x11-utils)
   # The Debian package's build and checks, and a sound server with a silent output to record.
   packages+=(dpkg-dev desktop-file-utils appstream pulseaudio pulseaudio-utils)
+  # The frame harness runs the game under a real window manager too.
+  packages+=(openbox)
 fi
 
 as_root() {
