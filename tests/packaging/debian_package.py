@@ -81,7 +81,7 @@ def check_launcher(unpacked, work):
 
 def main(arguments):
     check(len(arguments) == 2, __doc__)
-    cpack, build_dir = arguments
+    cpack, build_dir = arguments[0], os.path.abspath(arguments[1])
     work = tempfile.mkdtemp(prefix="quorvane-deb-")
     try:
         package = build_package(cpack, build_dir, work)
