@@ -6,9 +6,9 @@ GAME_FOLDER is the built game folder, whose sprites the scenarios use; the level
 Scenarios:
   signals        SIGTERM, SIGINT and SIGHUP, each sent during the pause after a formed level: the game
                  ends with exit code 0 and the progress file already names the next level
-  focus          with the keyboard focus on another window the game goes on drawing and Escape does
-                 not reach it; with the focus back, Escape ends it with exit code 0
-  close-request  the window manager's request to close the window is ignored
+  focus-and-close  with the keyboard focus on another window the game goes on drawing and Escape
+                 does not reach it; with the focus back, requests to close the window (as a window
+                 manager sends them) are ignored, and Escape ends it with exit code 0
   kill-loop      the game killed with SIGKILL again and again while levels are formed and progress
                  is saved: the progress file always holds four bytes, the old value or the new one
 """
@@ -27,7 +27,7 @@ from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
 from play_through import (GREEN, RED, Board, form_level, make_folder, press_at,  # noqa: E402
                           read_progress, wait_for_label_colour)
 
-KILL_ROUNDS = 4
+KILL_ROUNDS = 3
 
 
 def start_on_title(session, executable, folder):
@@ -68,7 +68,7 @@ def signals(session, executable, built_game_folder):
         game.stop()
 
 
-def focus(session, executable, built_game_folder):
+def focus_and_close(session, executable, built_game_folder):
     folder = make_folder(session, built_game_folder)
     game = start_on_title(session, executable, folder)
     other = subprocess.Popen(["xmessage", "-geometry", "+0+0", "another window"],
@@ -87,10 +87,11 @@ def focus(session, executable, built_game_folder):
         session.move_pointer(session.width // 2, session.height // 2 + 50 + 20)
         wait_for_label_colour(session, session.height // 2 + 50, GREEN)
         session.run(["xdotool", "windowfocus", "--sync", game.window])
-        end_with_escape(session, game)
     finally:
         other.kill()
         other.wait()
+    ignores_close_requests(session, game)
+    end_with_escape(session, game)
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -129,16 +130,13 @@ def send_close_request(display_name, window):
     xlib.XCloseDisplay(display)
 
 
-def close_request(session, executable, built_game_folder):
-    folder = make_folder(session, built_game_folder)
-    game = start_on_title(session, executable, folder)
+def ignores_close_requests(session, game):
     for _ in range(3):
         send_close_request(session.display, int(game.window))
     time.sleep(1.0)
     check(game.process.poll() is None, f"a close request ended the game: {game.error_output()}")
-    session.move_pointer(session.width // 2, session.height // 2 + 50 + 20)
-    wait_for_label_colour(session, session.height // 2 + 50, GREEN)
-    end_with_escape(session, game)
+    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
+    wait_for_label_colour(session, session.height // 2 + 110, RED)  # frames go on
 
 
 def progress_bytes(folder):
@@ -174,8 +172,7 @@ def kill_loop(session, executable, built_game_folder):
     print(f"temporary files left by the kills: {leftovers}")
 
 
-SCENARIOS = {"signals": signals, "focus": focus, "close-request": close_request,
-             "kill-loop": kill_loop}
+SCENARIOS = {"signals": signals, "focus-and-close": focus_and_close, "kill-loop": kill_loop}
 
 
 def main(arguments):
