@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "frame/asset_catalogue.h"
+#include "model/asset_numbers.h"
+#include "model/formed_level.h"
 #include "model/links.h"
 #include "platform/platform.h"
 

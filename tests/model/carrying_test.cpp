@@ -3,9 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "frame/asset_catalogue.h"
+#include "model/asset_numbers.h"
 #include "model/board.h"
 #include "model/carrying.h"
+#include "model/formed_level.h"
 #include "model/links.h"
 #include "platform/headless/headless.h"
 #include "tests/model/model_fixture.h"
