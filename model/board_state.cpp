@@ -1,7 +1,7 @@
 // board_state.cpp: the per-level model of nodes and pieces and the model steps of a level set-up.
 #include "model/board.h"
+#include "model/formed_level.h"
 #include "model/level_files.h"
-#include "model/links.h"
 
 std::array<std::int8_t, GridColumns * GridRows> NodeGrid{};
 PieceTableArrays PieceTable;

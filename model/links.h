@@ -38,20 +38,3 @@ extern std::array<bool, PieceCapacity + 1> CompleteFlags;
 extern std::int64_t CompleteCount;
 void ClearCompleteFlags();
 void CountCompleteFlags();
-
-// Per level: set when the level is formed, with the clock reading at that moment.
-struct FormedTimerValues {
-  bool formed = false;
-  std::int64_t formedAt = 0;
-};
-extern FormedTimerValues FormedTimer;
-
-enum class LevelCheckResult { KeepPlaying, NextLevel, EndingFollows };
-
-// Once per frame after presenting: detects the formed level (chime), and after more than 2000 ms
-// advances LevelProgress, writing the progress file when that level exists.
-LevelCheckResult CheckLevel();
-// For a game that ends while a formed level pauses: ends the pause at once, raising LevelProgress
-// and storing it exactly as when the pause runs out, so the formed level is not lost. Does nothing
-// while no level is formed.
-void CutFormedPauseShort();

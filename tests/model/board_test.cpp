@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "model/formed_level.h"
 #include "model/links.h"
 #include "tests/model/model_fixture.h"
 

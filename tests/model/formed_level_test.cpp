@@ -1,10 +1,11 @@
-// level_check_test.cpp: the formed level, its chime, the pause, and moving on.
+// formed_level_test.cpp: the formed level, its chime, the pause, and moving on.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
-#include "frame/asset_catalogue.h"
+#include "model/asset_numbers.h"
 #include "model/board.h"
+#include "model/formed_level.h"
 #include "model/level_files.h"
 #include "model/links.h"
 #include "platform/headless/headless.h"

@@ -1,7 +1,9 @@
-// level_check.cpp: noticing a formed level, the chime, and moving on once the pause is over.
+// formed_level.cpp: noticing a formed level, the chime, and moving on once the pause is over.
+#include "model/formed_level.h"
+
 #include <cstdlib>
 
-#include "frame/asset_catalogue.h"
+#include "model/asset_numbers.h"
 #include "model/level_files.h"
 #include "model/links.h"
 #include "platform/platform.h"
