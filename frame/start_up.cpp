@@ -4,6 +4,7 @@
 #include "frame/asset_catalogue.h"
 #include "frame/screen_layout.h"
 #include "model/level_files.h"
+#include "model/model_reset.h"
 #include "platform/platform.h"
 
 void StartUp() {
@@ -26,7 +27,7 @@ void StartUp() {
   LoadFont(FontId::Large, FontFace, LargeFontPoints);
   LoadFont(FontId::Small, FontFace, SmallFontPoints);
 
-  LevelProgress = 0;
+  ResetModel();
   CountLevelFiles();
   LoadSprite(SpriteId::Backdrop, TitlePicturePath);
   LoadSprite(SpriteId::Logo, LogoPath);

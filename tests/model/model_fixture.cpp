@@ -2,8 +2,10 @@
 #include "tests/model/model_fixture.h"
 
 #include "model/carrying.h"
+#include "model/formed_level.h"
 #include "model/level_files.h"
 #include "model/links.h"
+#include "model/model_reset.h"
 #include "platform/headless/headless.h"
 
 SlotValues Slot(std::int64_t slot) {
@@ -13,16 +15,7 @@ SlotValues Slot(std::int64_t slot) {
 void ModelTest::SetUp() {
   headless::Reset();
   folder_ = std::make_unique<TemporaryGameFolder>();
-  LevelProgress = 0;
-  LevelCount = 0;
-  ClickLatch = false;
-  FormedTimer = {};
-  CarryState = {};
-  PieceTable = {};
-  NodeGrid = {};
-  PlacementGrid = {};
-  ClearCompleteFlags();
-  CompleteCount = 0;
+  ResetModel();
   InitBoardGeometry(1920, 1080);
 }
 
