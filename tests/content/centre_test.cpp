@@ -7,9 +7,9 @@
 #include "model/board.h"
 #include "tools/levels/centre.h"
 #include "tools/levels/generator.h"
-#include "tools/levels/level_check.h"
 #include "tools/levels/level_sources.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // formed at the start, ordered by search effort, and its replay moves form it.
 #include <gtest/gtest.h>
 
-#include "tools/levels/level_check.h"
 #include "tools/levels/level_sources.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
 
 namespace {

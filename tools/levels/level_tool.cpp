@@ -22,10 +22,10 @@
 
 #include "tools/levels/centre.h"
 #include "tools/levels/generator.h"
-#include "tools/levels/level_check.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
 

@@ -1,5 +1,5 @@
-// level_check.cpp: checks boards and sources against the rules of a shipped level.
-#include "tools/levels/level_check.h"
+// shipped_level_rules.cpp: checks boards and sources against the rules of a shipped level.
+#include "tools/levels/shipped_level_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-// level_check.h: the rules every shipped level keeps, as a list of problems (empty when it passes).
+// shipped_level_rules.h: the rules every shipped level keeps, as a list of problems (empty when
+// it passes).
 #pragma once
 
 #include <string>
