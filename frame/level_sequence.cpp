@@ -3,7 +3,7 @@
 
 #include "model/board.h"
 #include "render/backdrop.h"
-#include "render/play_loop.h"
+#include "screens/play_loop.h"
 
 void SetUpLevel() {
   SetUpLevelModel();

@@ -16,7 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
-#include "render/play_loop.h"
+#include "screens/play_loop.h"
 #include "tests/support/game_folder.h"
 
 namespace {

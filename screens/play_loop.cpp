@@ -1,9 +1,10 @@
 // play_loop.cpp: one frame of the play screen, step by step, repeated until the level is left.
-#include "render/play_loop.h"
+#include "screens/play_loop.h"
 
 #include "frame/asset_catalogue.h"
 #include "frame/input_sample.h"
 #include "model/carrying.h"
+#include "model/formed_level.h"
 #include "model/links.h"
 #include "platform/platform.h"
 #include "render/play_field.h"

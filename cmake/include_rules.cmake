@@ -1,0 +1,38 @@
+# include_rules.cmake: which folders and headers each target's sources may include.
+#
+# Sources include by path from the repository root ("model/board.h"). Instead of handing every target
+# the root, each target gets a view of its own: a folder in the build tree holding links to just the
+# folders and headers it may use. An include that points anywhere else finds no file and fails the
+# build, so a wrong-way include between folders cannot slip in.
+
+# quorvane_include_rules(<target> <path>...): the target may include the given folders and files,
+# named from the repository root.
+function(quorvane_include_rules target)
+  set(view ${PROJECT_BINARY_DIR}/include_rules/${target})
+  # Rebuilt on every configure, so a path taken off the list stops being reachable. Removing the
+  # view removes the links, never what they point to.
+  file(REMOVE_RECURSE ${view})
+  foreach(path IN LISTS ARGN)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
+      message(FATAL_ERROR "${target}: no ${path} to allow")
+    endif()
+    get_filename_component(parent ${view}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${view}/${path} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${view})
+endfunction()
+
+# What each layer of the game may include, bottom up. The game folders call the runtime only
+# through platform/platform.h; frame/ lends render/ and screens/ its small shared pieces, never its
+# top (entry point, main and level sequences).
+set(QUORVANE_MODEL_INCLUDES model platform/platform.h)
+set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame/asset_catalogue.h
+    frame/corner_captions.h frame/input_sample.h frame/screen_layout.h)
+set(QUORVANE_RENDER_INCLUDES ${QUORVANE_FRAME_PARTS_INCLUDES} render)
+set(QUORVANE_SCREENS_INCLUDES ${QUORVANE_RENDER_INCLUDES} screens)
+
+# Tests and benchmarks stand above every folder and may include any of them.
+function(quorvane_include_anything target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
