@@ -89,3 +89,7 @@ std::int64_t LastSlot();
 // The model steps of a level set-up: clears CarryState, restarts GlowPulse, reallocates the tables,
 // loads level LevelProgress and builds the PlacementGrid from the PieceTable.
 void SetUpLevelModel();
+// Its parts, for the level editor, which fills the NodeGrid and PieceTable itself: a fresh, empty
+// level model; and the PlacementGrid rebuilt from the PieceTable.
+void ClearLevelModel();
+void FillPlacementGrid();

@@ -43,14 +43,15 @@ std::int64_t LastSlot() {
   return count < 0 ? 0 : (count > PieceCapacity ? PieceCapacity : count);
 }
 
-void SetUpLevelModel() {
+void ClearLevelModel() {
   CarryState = {};
   PieceTable = {};
   GlowPulse = {.value = 20, .step = 2};
   NodeGrid = {};
   FormedTimer = {};
-  LoadLevelFile(LevelProgress);
+}
 
+void FillPlacementGrid() {
   // A record whose position lies outside the grid keeps its slot but is entered in no cell; when
   // two records name one position, the later one's mask stays. Only a mask's low 8 bits fit a cell.
   PlacementGrid = {};
@@ -58,4 +59,10 @@ void SetUpLevelModel() {
     SetPlacementCell(PieceTable.column[slot], PieceTable.row[slot],
                      static_cast<std::int8_t>(PieceTable.mask[slot] & 0xFF));
   }
+}
+
+void SetUpLevelModel() {
+  ClearLevelModel();
+  LoadLevelFile(LevelProgress);
+  FillPlacementGrid();
 }
