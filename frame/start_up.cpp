@@ -7,18 +7,17 @@
 #include "model/model_reset.h"
 #include "platform/platform.h"
 
-void StartUp() {
-  // The title's picture and logo are decoded while the display and the window are set up.
-  PrefetchSprite(TitlePicturePath);
-  PrefetchSprite(LogoPath);
+void OpenDisplay(const std::string& windowTitle) {
   InitPlatform();
-  OpenGameWindow("Quorvane");
+  OpenGameWindow(windowTitle);
   const std::int64_t width = WindowInnerWidth();
   const std::int64_t height = WindowInnerHeight();
   OpenScreen(width, height);
   GrabPointer();
   ComputeScreenLayout(width, height);
+}
 
+void LoadPlayAssets() {
   for (const SpriteFile& sprite : StartUpSprites) {
     LoadSprite(sprite.spriteId, sprite.path);
   }
@@ -26,6 +25,14 @@ void StartUp() {
   LoadSound(SoundId::Chime, ChimeSoundPath);
   LoadFont(FontId::Large, FontFace, LargeFontPoints);
   LoadFont(FontId::Small, FontFace, SmallFontPoints);
+}
+
+void StartUp() {
+  // The title's picture and logo are decoded while the display and the window are set up.
+  PrefetchSprite(TitlePicturePath);
+  PrefetchSprite(LogoPath);
+  OpenDisplay("Quorvane");
+  LoadPlayAssets();
 
   ResetModel();
   CountLevelFiles();
