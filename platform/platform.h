@@ -104,6 +104,27 @@ void SampleKeyboard();
 // Whether Escape was down in the last snapshot.
 bool EscapeDownInSnapshot();
 
+// ---- Editor input
+// The level editor needs more keys than Escape, and the right button; the game never asks for them.
+// Every window event that TakeWindowEvent takes notes its key presses and right-button presses;
+// these functions hand them back, oldest first. Only the newest few are kept, so a program that
+// never asks (the game) keeps no backlog.
+
+struct KeyPress {
+  int key = 0;        // 'a'..'z', '0'..'9', ' ', or one of the key codes below
+  bool ctrl = false;  // a Control key was down
+};
+inline constexpr int KeyEscape = 27;
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyBackspace = 8;
+
+// The oldest noted key press; false when none is left.
+bool TakeKeyPress(KeyPress& press);
+// True, once each, for every noted press of the right button.
+bool TakeRightPress();
+// Forgets every noted press, for a program coming back from a loop that did not look at them.
+void ForgetPresses();
+
 // ---- Sound
 
 // Loads a PCM WAV file into a sound number. Without an audio device sounds are silently absent.

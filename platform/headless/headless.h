@@ -84,6 +84,10 @@ void DoubleClickWithinStep(std::int64_t x, std::int64_t y);
 // Escape goes down or up at the last position.
 void PressEscape();
 void ReleaseEscape();
+// A key press (see KeyPress in platform.h) in a step of its own, at the last position.
+void PressKey(int key, bool ctrl = false);
+// A right-button press in a step of its own at (x, y).
+void RightClick(std::int64_t x, std::int64_t y);
 // Steps not yet started.
 std::size_t StepsLeft();
 

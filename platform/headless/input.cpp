@@ -18,6 +18,7 @@ struct LiveInput {
   std::int64_t pointerY = -1;
   bool escapeDown = false;
   bool escapeInSnapshot = false;
+  std::size_t stepsStarted = 0;
 };
 
 // Where the script has got to, so that the helpers can carry on from it.
@@ -26,6 +27,7 @@ struct ScriptEnd {
   std::int64_t y = -1;
   bool leftHeld = false;
   bool escapeDown = false;
+  std::size_t stepsAdded = 0;
 };
 
 LiveInput Live;
@@ -47,6 +49,7 @@ void StartNextStep() {
   Live.pendingEvents.insert(Live.pendingEvents.end(), step.events.begin(), step.events.end());
   Live.escapeDown = step.escapeDown;
   Live.stepFinished = false;
+  headless::NoteStepPresses(++Live.stepsStarted);
 }
 
 void AddHelperStep(std::int64_t x, std::int64_t y, std::vector<WindowEventKind> events) {
@@ -65,6 +68,7 @@ void ResetInput() {
 }
 
 void AddStep(ScriptStep step) {
+  ++End.stepsAdded;
   End.x = step.x;
   End.y = step.y;
   End.escapeDown = step.escapeDown;
@@ -116,6 +120,18 @@ void PressEscape() {
 void ReleaseEscape() {
   End.escapeDown = false;
   AddHelperStep(End.x, End.y, {});
+}
+
+std::size_t StepsAdded() {
+  return End.stepsAdded;
+}
+
+std::int64_t LastScriptX() {
+  return End.x;
+}
+
+std::int64_t LastScriptY() {
+  return End.y;
 }
 
 std::size_t StepsLeft() {

@@ -84,6 +84,7 @@ void Reset() {
   ResetScreen();
   ResetInput();
   ResetSound();
+  ResetEditorInput();
 }
 
 }  // namespace headless

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/desktop_pointer.h"
+#include "platform/sdl/editor_input.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 
@@ -62,6 +63,7 @@ bool TakeWindowEvent(WindowEventKind& kind) {
       event.type == SDL_RENDER_DEVICE_RESET) {
     RedrawNextFrame();
   }
+  NoteEditorPresses(event);
   const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
   kind = isButton ? KindOfButtonEvent(event.button) : WindowEventKind::Other;
   return true;
