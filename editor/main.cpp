@@ -1,0 +1,9 @@
+// main.cpp: the level editor's entry point.
+#include <string>
+#include <vector>
+
+#include "editor/run_editor.h"
+
+int main(int argc, char** argv) {
+  return RunEditor(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,51 @@
+// run_editor.cpp: start-up, the editor screen and shutdown.
+#include "editor/run_editor.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "editor/command_line.h"
+#include "editor/editor_screen.h"
+#include "editor/editor_state.h"
+#include "frame/screen_layout.h"
+#include "frame/start_up.h"
+#include "model/board.h"
+#include "model/level_files.h"
+#include "platform/platform.h"
+
+int RunEditor(const std::vector<std::string>& arguments) {
+  const EditorArguments parsed = ParseEditorArguments(arguments);
+  if (parsed.help) {
+    std::cout << EditorUsage();
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::cerr << "quorvane-editor: " << parsed.error << "\n" << EditorUsage();
+    return 2;
+  }
+  // The game reads everything relative to its folder; so does the editor, through the same code.
+  std::error_code error;
+  std::filesystem::current_path(parsed.folder, error);
+  if (error) {
+    std::cerr << "quorvane-editor: cannot enter " << parsed.folder << ": " << error.message()
+              << "\n";
+    return 2;
+  }
+  CountLevelFiles();
+  const std::int64_t level = parsed.level.value_or(LevelCount + 1);
+  if (level > LevelCount + 1) {
+    std::cerr << "quorvane-editor: level " << level << " would leave a gap after level "
+              << LevelCount << ", and the game stops at the first missing level\n";
+    return 2;
+  }
+
+  Editor = EditorStateValues{};
+  OpenLevelInEditor(level);
+  OpenDisplay("Quorvane level editor");
+  LoadPlayAssets();
+  InitBoardGeometry(ScreenLayout.ScreenWidth, ScreenLayout.ScreenHeight);
+  RunEditorScreen();
+  ShutdownPlatform();
+  return 0;
+}

@@ -1,0 +1,20 @@
+// save_check.h: whether a level may be saved, judged by the solver and the level checks that every
+// shipped level passes.
+#pragma once
+
+#include <string>
+
+#include "editor/editor_level.h"
+
+enum class SaveVerdictKind { Refused, AskFirst, Ready };
+
+struct SaveVerdict {
+  SaveVerdictKind kind = SaveVerdictKind::Refused;
+  std::string message;      // why it is refused, or what to ask
+  LevelSource source;       // what would be written: the start and a formed arrangement of it
+  std::int64_t effort = 0;  // the solver's effort on the start
+};
+
+// Refuses a level without pieces, with a node outside the playable lattice, one that no arrangement
+// forms, and one formed at its start; asks first when more than one arrangement forms it.
+SaveVerdict JudgeSave(const EditorLevel& level);

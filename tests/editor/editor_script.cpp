@@ -1,0 +1,72 @@
+// editor_script.cpp: building blocks of the editor's input scripts.
+#include "tests/editor/editor_script.h"
+
+#include <cmath>
+
+#include "platform/headless/headless.h"
+
+namespace {
+
+// Far more frames than any script here takes; a script that does not end in leaving hits it.
+constexpr std::int64_t EditorFrameLimit = 3000;
+
+void Click(std::int64_t x, std::int64_t y) {
+  headless::Hold(x, y);
+  headless::Release(x, y);
+}
+
+}  // namespace
+
+void ResetHeadlessForEditor() {
+  headless::Reset();
+  headless::SetScreenSize(1920, 1080);
+  headless::SetFrameLimit(EditorFrameLimit);
+}
+
+void ClickCell(Cell cell) {
+  const PixelPoint centre = CellCentre(cell);
+  Click(centre.x, centre.y);
+}
+
+void ClickArm(Cell cell, int bit) {
+  const PixelPoint centre = CellCentre(cell);
+  const PixelPoint toward = CellCentre(ArmNeighbour(cell, bit));
+  const double stepX = toward.x - centre.x;
+  const double stepY = toward.y - centre.y;
+  const double length = std::hypot(stepX, stepY);
+  Click(centre.x + std::lround(40 * stepX / length), centre.y + std::lround(40 * stepY / length));
+}
+
+void RightClickCell(Cell cell) {
+  const PixelPoint centre = CellCentre(cell);
+  headless::RightClick(centre.x, centre.y);
+}
+
+void BuildByClicks(const Board& picture) {
+  for (const Cell& cell : NodeCells(picture)) {
+    ClickCell(cell);
+  }
+  for (const Cell& cell : NodeCells(picture)) {
+    for (const int bit : ArmBits) {
+      if ((PieceAt(picture, cell) & bit) != 0) {
+        ClickArm(cell, bit);
+      }
+    }
+  }
+}
+
+void PressKey(int key) {
+  headless::PressKey(key, false);
+}
+
+void PressCtrl(int key) {
+  headless::PressKey(key, true);
+}
+
+Board BoardOf(const std::vector<CellValue>& cells) {
+  Board board;
+  for (const CellValue& entry : cells) {
+    board[entry.cell] = entry.value;
+  }
+  return board;
+}

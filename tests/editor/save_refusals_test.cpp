@@ -1,0 +1,106 @@
+// Saving refuses levels that cannot be played as they stand, and asks before saving an ambiguous
+// one; each case opens a small source fixture and presses Ctrl+S.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/editor_state.h"
+#include "editor/run_editor.h"
+#include "platform/headless/headless.h"
+#include "tests/editor/editor_script.h"
+#include "tests/support/game_folder.h"
+#include "tools/levels/level_text.h"
+
+namespace {
+
+constexpr Rgb RefusalColour{255, 110, 110};
+
+// Writes a source with a start grid only, as levels/puzzle_1.txt.
+void WriteStartFixture(const Board& start) {
+  LevelSource source;
+  source.name = "Fixture";
+  source.start = start;
+  std::ofstream("levels/puzzle_1.txt") << FormatLevelText(source);
+}
+
+struct RefusalCase {
+  const char* what;
+  Board start;
+  const char* saying;
+};
+
+// Failures name the case.
+void PrintTo(const RefusalCase& value, std::ostream* out) {
+  *out << value.what;
+}
+
+class SaveRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SaveRefusalTest, NothingIsWrittenAndTheReasonIsShown) {
+  ResetHeadlessForEditor();
+  TemporaryGameFolder folder;
+  WriteStartFixture(GetParam().start);
+  int refusalFrames = 0;
+  headless::SetFrameObserver([&refusalFrames](const Image&, std::int64_t) {
+    for (std::int64_t x = 300; x < 1620; ++x) {
+      for (std::int64_t y = 46; y < 90; ++y) {
+        const Rgb pixel = headless::PixelAt(x, y);
+        if (pixel.red == RefusalColour.red && pixel.green == RefusalColour.green &&
+            pixel.blue == RefusalColour.blue) {
+          ++refusalFrames;
+          return;
+        }
+      }
+    }
+  });
+  PressCtrl('s');
+  headless::Hover(960, 540);
+  PressKey(KeyEscape);
+
+  ASSERT_EQ(RunEditor({".", "1"}), 0);
+  EXPECT_FALSE(std::filesystem::exists("levels/puzzle_1"));
+  EXPECT_NE(Editor.message.find(GetParam().saying), std::string::npos) << Editor.message;
+  EXPECT_GT(refusalFrames, 0) << "the refusal is on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SaveRefusalTest,
+    testing::Values(
+        // One piece whose arm has nothing to link with, whatever node it stands on.
+        RefusalCase{"CannotBeFormed", BoardOf({{{6, 4}, 2}, {{7, 4}, FreeNode}}), "no arrangement"},
+        // Two linked pieces, never shuffled.
+        RefusalCase{"FormedAtStart", BoardOf({{{6, 4}, 2}, {{7, 4}, 16}}), "formed at its start"},
+        // Shuffled, but under the level caption in the top-left corner.
+        RefusalCase{"OutsidePlayableLattice", BoardOf({{{1, 1}, 16}, {{2, 1}, 2}}),
+                    "outside the playable lattice"}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.what; });
+
+// Two pieces that link anywhere along a row of four nodes: three arrangements form it.
+const Board Ambiguous =
+    BoardOf({{{6, 4}, 16}, {{7, 4}, FreeNode}, {{8, 4}, 2}, {{9, 4}, FreeNode}});
+
+TEST(SaveQuestionTest, AnAmbiguousLevelIsSavedOnlyWhenTheAuthorSaysSo) {
+  ResetHeadlessForEditor();
+  TemporaryGameFolder folder;
+  WriteStartFixture(Ambiguous);
+  PressCtrl('s');
+  PressKey(KeyEscape);  // the question's "Cancel"
+  PressKey(KeyEscape);  // leaves: nothing changed
+  ASSERT_EQ(RunEditor({".", "1"}), 0);
+  EXPECT_FALSE(std::filesystem::exists("levels/puzzle_1"));
+
+  ResetHeadlessForEditor();
+  PressCtrl('s');
+  headless::Hover(960, 540 + 50 + 20);  // over "Save anyway"
+  headless::Hold(960, 540 + 50 + 20);
+  headless::Release(960, 540 + 50 + 20);
+  PressKey(KeyEscape);
+  ASSERT_EQ(RunEditor({".", "1"}), 0);
+  EXPECT_TRUE(std::filesystem::exists("levels/puzzle_1"));
+  EXPECT_EQ(Editor.message, "Saved as levels/puzzle_1");
+}
+
+}  // namespace
