@@ -78,10 +78,11 @@ def colours_match(actual, expected, tolerance):
 class Game:
     """The game process, started in its game folder on the session's display."""
 
-    def __init__(self, session, executable, game_folder, extra_environment=None):
+    def __init__(self, session, executable, game_folder, extra_environment=None, arguments=()):
         self.session = session
         self.started_at = time.monotonic()
-        self.stderr_path = os.path.join(session.work_folder, "game.stderr")
+        self.stderr_path = os.path.join(session.work_folder,
+                                        os.path.basename(executable) + ".stderr")
         self.stderr = open(self.stderr_path, "wb")
         environment = session.environment()
         for name, value in (extra_environment or {}).items():
@@ -89,7 +90,7 @@ class Game:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        self.process = subprocess.Popen([os.path.abspath(executable)], cwd=game_folder,
+        self.process = subprocess.Popen([os.path.abspath(executable), *arguments], cwd=game_folder,
                                         env=environment, stdout=self.stderr,
                                         stderr=self.stderr)
         self.window = None
@@ -219,9 +220,9 @@ class Session:
             os.makedirs(os.path.join(folder, name), exist_ok=True)
         return folder
 
-    def start_game(self, executable, game_folder, extra_environment=None):
+    def start_game(self, executable, game_folder, extra_environment=None, arguments=()):
         """Starts the game; extra_environment sets variables, or removes those given as None."""
-        game = Game(self, executable, game_folder, extra_environment)
+        game = Game(self, executable, game_folder, extra_environment, arguments)
         self.games.append(game)
         return game
 
