@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
 
 RED = (255, 0, 0)
+GREEN = (0, 255, 0)
 ROW = 4
 # The picture: a right arm, both arms, a left arm, in this order along row 4.
 PICTURE = {(6, ROW): (2,), (7, ROW): (2, 16), (8, ROW): (16,)}
@@ -54,6 +55,13 @@ def body_pixels(folder, cells, sprite):
     """A pixel of the body sprite on each cell's node, as the screen shows it."""
     colour = bmp_pixel(os.path.join(folder, "images", sprite), 44, 44 + 26)
     return {(node(*cell)[0], node(*cell)[1] + 26): colour for cell in cells}
+
+
+def hover_pixels(session, top, colour):
+    """Pixels of a menu entry's hover colour on the label whose top is `top` (every other one)."""
+    shot = session.screenshot()
+    return sum(1 for x in range(810, 1110, 2) for y in range(top, top + 50, 2)
+               if colours_match(shot.pixel(x, y), colour, 8))
 
 
 def copy_game_folder(session, built):
@@ -97,11 +105,15 @@ def read_grids(path):
 def make_level(session, editor, folder, number):
     process = session.start_game(editor, folder, arguments=[folder])
     process.wait_for_window("Quorvane level editor")
-    rest = (960, 1040)
+    rest = (1700, 900)
+    session.move_pointer(*rest)
+    # The editor's frames have begun once its pointer is drawn where the pointer is.
+    pointer = bmp_pixel(os.path.join(folder, "images", "souris.bmp"), 1, 10)
+    session.wait_for_pixels({(rest[0] + 1, rest[1] + 10): pointer}, 6)
     for cell in PICTURE:
         press_at(session, *node(*cell))
-    session.move_pointer(*rest)
-    session.wait_for_pixels({node(*cell): (255, 255, 255) for cell in PICTURE}, 6)
+        session.move_pointer(*rest)
+        session.wait_for_pixels({node(*cell): (255, 255, 255)}, 6)
     for cell, arms in PICTURE.items():
         x, y = node(*cell)
         for bit in arms:
@@ -126,7 +138,10 @@ def play_level(session, game, folder, number):
         file.write(struct.pack("<i", number))
     process = session.start_game(game, folder)
     process.wait_for_window()
-    press_at(session, 960, 540 + 50 + 20)  # Continue
+    continue_y = 540 + 50
+    session.move_pointer(960, continue_y + 20)
+    wait_until(lambda: hover_pixels(session, continue_y, GREEN) > 5, "the title's menu")
+    press_at(session, 960, continue_y + 20)
     session.move_pointer(960, 1040)
     pieces = [cell for cell, value in start.items() if value]
     dark = body_pixels(folder, pieces, "pieceN.bmp")
@@ -134,8 +149,8 @@ def play_level(session, game, folder, number):
 
     def level_shown():
         shot = session.screenshot()
-        return all(colours_match(shot.pixel(x, y), dark[(x, y)], 40) or
-                   colours_match(shot.pixel(x, y), light[(x, y)], 40) for (x, y) in dark)
+        return all(colours_match(shot.pixel(x, y), dark[(x, y)], 6) or
+                   colours_match(shot.pixel(x, y), light[(x, y)], 6) for (x, y) in dark)
     wait_until(level_shown, f"level {number} on the play screen")
     board = dict(start)
     for cell, wanted in solved.items():
@@ -146,15 +161,15 @@ def play_level(session, game, folder, number):
         for click in clicks:
             press_at(session, *node(*click))
         board[source], board[cell] = board[cell], board[source]
-    # The last level formed: after the pause the ending offers "= EXIT =".
+    session.move_pointer(1700, 900)
+    # Every piece complete, for the two seconds before the level gives way.
+    formed = body_pixels(folder, [cell for cell, value in solved.items() if value], "pieceB.bmp")
+    session.wait_for_pixels(formed, 6)
+    # It was the last level: after the pause the ending offers "= EXIT =".
     exit_y = 540 + 110
     session.move_pointer(960, exit_y + 20)
-
-    def exit_entry_hovered():
-        shot = session.screenshot()
-        return sum(1 for x in range(810, 1110, 2) for y in range(exit_y, exit_y + 50, 2)
-                   if colours_match(shot.pixel(x, y), RED, 8)) > 5
-    wait_until(exit_entry_hovered, "the ending's = EXIT = entry", deadline=30)
+    wait_until(lambda: hover_pixels(session, exit_y, RED) > 5,
+               "the ending's = EXIT = entry", deadline=30)
     press_at(session, 960, exit_y + 20)
     code = process.wait_for_exit()
     check(code == 0, f"game exit code {code}, expected 0")
