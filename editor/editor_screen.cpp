@@ -277,7 +277,8 @@ void DrawFrame() {
 
 void RunEditorScreen() {
   Memory = ScreenMemory{};
-  while (!Editor.leaving) {
+  // A system request to end (SIGTERM and the like) leaves like Escape, without asking.
+  while (!Editor.leaving && !EndRequested()) {
     SampleFrameInput();
     HandleKeys();
     HandleMouse();
