@@ -28,7 +28,7 @@ QUIET_GAP = 20  # windows of quiet (100 ms) that separate two sounds
 CLICK_TOLERANCE = 0.3  # seconds: a frame or two, the pointer tool and the server's scheduling
 TAP_PITCH = 620.0 * 12000 / 16000  # the tap's body tone played at 12000 of its 16000 samples/s
 CHIME_TOP = 1046.5  # the chime's last and loudest bell, at the chime's own rate
-TOOLS = ("pulseaudio", "pactl", "parec")
+TOOLS = ("pulseaudio", "pactl", "parec", "pacat")
 
 
 class SoundServer:
@@ -130,15 +130,23 @@ def sound(session, executable, built_game_folder):
     folder = make_folder(session, built_game_folder)
     shutil.copytree(f"{built_game_folder}/sfx", f"{folder}/sfx", dirs_exist_ok=True)
     server = SoundServer(f"{session.work_folder}/pulse")
-    recorder = None
+    recorder = silence = None
     try:
         server.wait_ready()
+        # A null sink renders, and its monitor records, only while some stream plays into it;
+        # without this silent stream the quiet between sounds would be missing from the recording.
+        silence = subprocess.Popen(
+            ["pacat", "--playback", "--device=quorvane_test", "--format=s16le", f"--rate={RATE}",
+             "--channels=1", "--latency-msec=20", "--raw", "/dev/zero"],
+            env=server.environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         recording = f"{session.work_folder}/monitor.raw"
         with open(recording, "wb") as output:
             recorder = subprocess.Popen(
                 ["parec", "--device=quorvane_test.monitor", "--format=s16le", f"--rate={RATE}",
                  "--channels=1", "--latency-msec=20", "--raw"],
                 env=server.environment(), stdout=output, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.getsize(recording) >= RATE * 2 // 10,
+                   "the recording of the silent output to run")
         game_environment = {"QUORVANE_AUDIO": None, "PULSE_SERVER": f"unix:{server.socket}",
                             "HOME": server.folder, "XDG_RUNTIME_DIR": f"{server.folder}/runtime"}
         game = session.start_game(executable, folder, game_environment)
@@ -163,9 +171,10 @@ def sound(session, executable, built_game_folder):
         session.release_key("Escape")
         check(code == 0, f"exit code {code} after Escape; stderr: {game.error_output()}")
     finally:
-        if recorder:
-            recorder.terminate()
-            recorder.wait(timeout=10)
+        for helper in (recorder, silence):
+            if helper:
+                helper.terminate()
+                helper.wait(timeout=10)
         server.stop()
 
     with open(recording, "rb") as file:
