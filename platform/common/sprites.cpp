@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/sprite_store.h"
@@ -90,6 +91,7 @@ void LoadSprite(int spriteId, const std::string& path) {
   if (picture.problem == PictureProblem::None) {
     StoreSprite(spriteId, std::move(picture.image));
   } else {
+    ReportUnloadedAsset(path, PictureProblemText(picture.problem));
     RecycleImage(std::move(picture.image));
   }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/internal.h"
@@ -88,8 +89,12 @@ bool SoundLoaded(int soundId) {
 
 // A file that is not a readable WAV leaves the number as it was.
 void LoadSound(int soundId, const std::string& path) {
-  if (const std::optional<std::int64_t> rate = ReadWaveRate(NativePath(path))) {
+  if (const char* reason = UnreadableFileReason(path)) {
+    ReportUnloadedAsset(path, reason);
+  } else if (const std::optional<std::int64_t> rate = ReadWaveRate(NativePath(path))) {
     Sounds[soundId] = {true, *rate};
+  } else {
+    ReportUnloadedAsset(path, NotPlayableWavReason);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
 #include "platform/platform.h"
 
@@ -131,9 +132,14 @@ void LoadSound(int soundId, const std::string& path) {
   if (!EngineRunning) {
     return;
   }
+  if (const char* reason = UnreadableFileReason(path)) {
+    ReportUnloadedAsset(path, reason);
+    return;
+  }
   auto loaded = std::make_unique<LoadedSound>();
   ma_uint32 channels = 0;
   if (!DecodeWav(NativePath(path), *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
+    ReportUnloadedAsset(path, NotPlayableWavReason);
     return;
   }
   FreeSound(soundId);
