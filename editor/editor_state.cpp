@@ -148,26 +148,30 @@ void CommitEdit(const EditorLevel& changed) {
   SayMessage("", MessageTone::Plain);
 }
 
-void UndoEdit() {
-  if (Editor.undo.empty()) {
-    SayMessage("Nothing to undo", MessageTone::Plain);
+namespace {
+
+// Moves one step through the history: the level now goes onto `keep`, the last of `take` becomes
+// the level. Undo and redo are the same step with the two stacks swapped.
+void StepHistory(std::vector<EditorLevel>& take, std::vector<EditorLevel>& keep,
+                 const char* nothingLeft) {
+  if (take.empty()) {
+    SayMessage(nothingLeft, MessageTone::Plain);
     return;
   }
-  Editor.redo.push_back(Editor.level);
-  Editor.level = Editor.undo.back();
-  Editor.undo.pop_back();
+  keep.push_back(Editor.level);
+  Editor.level = take.back();
+  take.pop_back();
   SayMessage("", MessageTone::Plain);
 }
 
+}  // namespace
+
+void UndoEdit() {
+  StepHistory(Editor.undo, Editor.redo, "Nothing to undo");
+}
+
 void RedoEdit() {
-  if (Editor.redo.empty()) {
-    SayMessage("Nothing to redo", MessageTone::Plain);
-    return;
-  }
-  Editor.undo.push_back(Editor.level);
-  Editor.level = Editor.redo.back();
-  Editor.redo.pop_back();
-  SayMessage("", MessageTone::Plain);
+  StepHistory(Editor.redo, Editor.undo, "Nothing to redo");
 }
 
 void LeftClickBoard(std::int64_t x, std::int64_t y) {
