@@ -58,11 +58,7 @@ BENCHMARK(LevelSetUp)->Unit(benchmark::kMillisecond);
 void BoardEvaluation(benchmark::State& state) {
   SetUpLargestLevel();
   for (auto _ : state) {
-    ClearCompleteFlags();
-    for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
-      CompleteFlags[static_cast<std::size_t>(slot)] = EvaluateSlot(slot).complete;
-    }
-    CountCompleteFlags();
+    EvaluateBoard();
     benchmark::DoNotOptimize(CompleteCount);
   }
 }
@@ -77,10 +73,7 @@ void PlayFrame(benchmark::State& state) {
     DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
     DrawHoverRing(hovered.x, hovered.y);
     AdvanceGlowPulse();
-    ClearCompleteFlags();
-    DrawLinkBars();
-    DrawPieces();
-    CountCompleteFlags();
+    DrawBoardPasses();
     DrawSpriteBlended(SpriteId::Pointer, hovered.x, hovered.y, 255);
     PresentScreen();
   }

@@ -203,10 +203,7 @@ Rgb ToneColour() {
 void DrawEditingFrame() {
   DrawHoverRing(FrameInput.MouseX, FrameInput.MouseY);
   AdvanceGlowPulse();
-  ClearCompleteFlags();
-  DrawLinkBars();
-  DrawPieces();
-  CountCompleteFlags();
+  DrawBoardPasses();
   const std::int64_t top = ScreenLayout.LayoutOffsetY;
   const std::int64_t bottom = ScreenLayout.ScreenHeight - ScreenLayout.LayoutOffsetY;
   DrawCentredLine(FontId::Large, StatusLine(), top + 4, White);

@@ -38,11 +38,13 @@ SlotEvaluation EvaluateSlot(std::int64_t slot) {
   return evaluation;
 }
 
-void ClearCompleteFlags() {
+void EvaluateBoard() {
   CompleteFlags = {};
-}
-
-void CountCompleteFlags() {
+  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
+    if (SlotOnBoard(slot)) {
+      CompleteFlags[static_cast<std::size_t>(slot)] = EvaluateSlot(slot).complete;
+    }
+  }
   CompleteCount = 0;
   for (const bool complete : CompleteFlags) {
     CompleteCount += complete ? 1 : 0;

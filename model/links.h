@@ -33,8 +33,9 @@ struct SlotEvaluation {
 };
 SlotEvaluation EvaluateSlot(std::int64_t slot);
 
-// Per frame: completeness of slots 1..n from the piece pass, and their count.
+// Per frame: completeness of slots 1..n, and their count.
 extern std::array<bool, PieceCapacity + 1> CompleteFlags;
 extern std::int64_t CompleteCount;
-void ClearCompleteFlags();
-void CountCompleteFlags();
+// The frame's evaluation of the whole board: clears CompleteFlags, sets the flag of every complete
+// slot 1..n in slot order (the carry slot skipped while a piece is carried), then counts them.
+void EvaluateBoard();

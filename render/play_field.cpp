@@ -73,32 +73,8 @@ void DrawPiece(std::int64_t slot) {
   if (PieceTable.mask[slot] == 0) {
     return;
   }
-  CompleteFlags[static_cast<std::size_t>(slot)] = evaluation.complete;
   DrawSpriteBlended(evaluation.complete ? SpriteId::BodyLight : SpriteId::BodyDark, centre.x - 44,
                     centre.y - 44, FullAlpha);
-}
-
-}  // namespace
-
-void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY) {
-  const std::optional<GridCell> cell = GridPositionUnderMouse(mouseX, mouseY);
-  if (!cell || PlacementCell(cell->column, cell->row) == 0) {
-    return;
-  }
-  const ScreenPoint centre = NodeCentre(cell->column, cell->row);
-  DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, HoverRingAlpha);
-}
-
-void AdvanceGlowPulse() {
-  GlowPulse.value += GlowPulse.step;
-  if (GlowPulse.value > 30) {
-    GlowPulse.step = -GlowPulse.step;
-    GlowPulse.value += GlowPulse.step;
-  }
-  if (GlowPulse.value < 5) {
-    GlowPulse.step = -GlowPulse.step;
-    GlowPulse.value += GlowPulse.step;
-  }
 }
 
 void DrawLinkBars() {
@@ -124,6 +100,35 @@ void DrawPieces() {
       DrawPiece(slot);
     }
   }
+}
+
+}  // namespace
+
+void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY) {
+  const std::optional<GridCell> cell = GridPositionUnderMouse(mouseX, mouseY);
+  if (!cell || PlacementCell(cell->column, cell->row) == 0) {
+    return;
+  }
+  const ScreenPoint centre = NodeCentre(cell->column, cell->row);
+  DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, HoverRingAlpha);
+}
+
+void AdvanceGlowPulse() {
+  GlowPulse.value += GlowPulse.step;
+  if (GlowPulse.value > 30) {
+    GlowPulse.step = -GlowPulse.step;
+    GlowPulse.value += GlowPulse.step;
+  }
+  if (GlowPulse.value < 5) {
+    GlowPulse.step = -GlowPulse.step;
+    GlowPulse.value += GlowPulse.step;
+  }
+}
+
+void DrawBoardPasses() {
+  EvaluateBoard();
+  DrawLinkBars();
+  DrawPieces();
 }
 
 void DrawCarriedPiece(std::int64_t mouseX, std::int64_t mouseY) {

@@ -5,7 +5,6 @@
 #include "frame/input_sample.h"
 #include "model/carrying.h"
 #include "model/formed_level.h"
-#include "model/links.h"
 #include "platform/platform.h"
 #include "render/play_field.h"
 
@@ -20,10 +19,7 @@ PlayLoopOutcome RunPlayLoop() {
     DrawHoverRing(mouseX, mouseY);
     ClickStep(mouseX, mouseY, FrameInput.LeftHeld);
     AdvanceGlowPulse();
-    ClearCompleteFlags();
-    DrawLinkBars();
-    DrawPieces();
-    CountCompleteFlags();
+    DrawBoardPasses();
     DrawCarriedPiece(mouseX, mouseY);
     DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, 255);
     PresentScreen();

@@ -36,16 +36,6 @@ void SetUpBoard(const std::vector<PieceRecord>& pieces,
   SetUpLevelModel();
 }
 
-void EvaluateBoard() {
-  ClearCompleteFlags();
-  for (std::int64_t slot = 1; slot <= LastSlot(); ++slot) {
-    if (SlotOnBoard(slot)) {
-      CompleteFlags[slot] = EvaluateSlot(slot).complete;
-    }
-  }
-  CountCompleteFlags();
-}
-
 void LetTimePass(std::int64_t milliseconds) {
   for (std::int64_t elapsed = 0; elapsed < milliseconds; ++elapsed) {
     SleepOneMillisecond();

@@ -34,10 +34,6 @@ class ModelTest : public ::testing::Test {
 void SetUpBoard(const std::vector<PieceRecord>& pieces,
                 const std::vector<std::pair<int, int>>& extraNodes = {});
 
-// The evaluation the board passes make each frame: slots 1..n in order, arms in evaluation order,
-// the carry slot skipped; fills CompleteFlags and CompleteCount.
-void EvaluateBoard();
-
 // Advances the headless backend's virtual clock the way the game does: one 1 ms sleep at a time.
 void LetTimePass(std::int64_t milliseconds);
 

@@ -89,10 +89,7 @@ class PlayFieldTest : public testing::Test {
   void DrawBoard(const std::vector<PieceRecord>& pieces) {
     LoadBoard(pieces);
     ClearScreen({0, 0, 0});
-    ClearCompleteFlags();
-    DrawLinkBars();
-    DrawPieces();
-    CountCompleteFlags();
+    DrawBoardPasses();
   }
 
   void LoadBoard(const std::vector<PieceRecord>& pieces) {
