@@ -47,6 +47,13 @@ const int Registered = [] {
   Register("ValidJpegOf8192x8192", [] { return BaselineJpeg(8192, 8192, LimitSideBaselineBytes); });
   Register("JpegOf8192x8192LastByteMissing",
            [] { return BaselineJpeg(8192, 8192, LimitSideBaselineBytes - 1); });
+  // The same valid file cut short by its last 100 bytes, end marker included, as a copy broken off
+  // half-way leaves it.
+  Register("JpegOf8192x8192CutShort", [] {
+    PictureBytes bytes = BaselineJpeg(8192, 8192, LimitSideBaselineBytes);
+    bytes.resize(bytes.size() - 100);
+    return bytes;
+  });
   return 0;
 }();
 

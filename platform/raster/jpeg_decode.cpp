@@ -66,6 +66,37 @@ PictureProblem JudgeHeader(const jpeg_decompress_struct& info) {
   return PictureProblem::None;
 }
 
+// Walks the file's markers as the decoder will meet them: a segment is skipped by its length, and
+// the coded data of a scan up to the next marker (0xFF followed by anything but a stuffed 0x00, a
+// restart marker or a fill byte). True when an end-of-image marker is reached before the bytes run
+// out. A file cut short lacks it, and the decoder would refuse it only on reaching the cut, after
+// decoding every row before it.
+bool ReachesEndOfImage(const std::vector<std::uint8_t>& bytes) {
+  constexpr std::uint8_t MarkerPrefix = 0xFF;
+  constexpr std::uint8_t StartOfImage = 0xD8;
+  constexpr std::uint8_t EndOfImage = 0xD9;
+  std::size_t at = 0;
+  while (at + 1 < bytes.size()) {
+    const std::uint8_t code = bytes[at + 1];
+    if (bytes[at] != MarkerPrefix || code == MarkerPrefix) {
+      ++at;  // coded data, or a fill byte before a marker
+      continue;
+    }
+    if (code == EndOfImage) {
+      return true;
+    }
+    const bool standsAlone =
+        code == 0x00 || code == 0x01 || code == StartOfImage || (code >= 0xD0 && code <= 0xD7);
+    if (standsAlone || at + 3 >= bytes.size()) {
+      at += 2;
+      continue;
+    }
+    // The length counts its own two bytes but not the marker's.
+    at += 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+  }
+  return false;
+}
+
 // Rows are decoded straight into the image's 0xAARRGGBB words: in memory, on a little-endian
 // machine, those are the bytes blue, green, red, alpha, which libjpeg writes itself (alpha 0xFF).
 constexpr J_COLOR_SPACE PixelByteOrder =
@@ -129,7 +160,10 @@ PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image) 
 }  // namespace
 
 PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& image) {
-  return bytes.empty() ? PictureProblem::NotPicture : DecodeInto(bytes, image);
+  if (bytes.empty()) {
+    return PictureProblem::NotPicture;
+  }
+  return ReachesEndOfImage(bytes) ? DecodeInto(bytes, image) : PictureProblem::Corrupt;
 }
 
 DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes) {

@@ -222,6 +222,25 @@ TEST(JpegDecoding, TruncatedAndCorruptFilesAreRefused) {
   EXPECT_EQ(DecodeJpeg(zeroSize).problem, PictureProblem::Corrupt);
 }
 
+// A file is refused before decoding when its end marker is missing; the walk to find that marker
+// must skip segments by their length and must not refuse what the decoder accepts.
+TEST(JpegDecoding, TheEndMarkerIsFoundAsTheDecoderMeetsIt) {
+  const Bytes whole = BestJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
+  // A comment segment right after the start marker, holding an end marker of its own.
+  Bytes commented(whole.begin(), whole.begin() + 2);
+  commented.insert(commented.end(), {0xFF, 0xFE, 0x00, 0x06, 0xFF, 0xD9, 0xFF, 0xD9});
+  commented.insert(commented.end(), whole.begin() + 2, whole.end());
+  Bytes trailing = whole;
+  trailing.insert(trailing.end(), {0x00, 0x12, 0xFF});
+  Bytes filled = whole;
+  filled.insert(filled.end() - 2, {0xFF, 0xFF});  // fill bytes before the end marker
+  for (const Bytes& accepted : {commented, trailing, filled}) {
+    EXPECT_TRUE(DecodeJpeg(accepted).image);
+  }
+  const Bytes commentedCut(commented.begin(), commented.end() - 2);
+  EXPECT_EQ(DecodeJpeg(commentedCut).problem, PictureProblem::Corrupt);
+}
+
 TEST(PictureFiles, LoadByContentAndRefuseOthers) {
   TempFolder folder;
   WriteBytes(folder.File("named.jpg"), MakeBmp24(2, 1, {{1, 1, 1}, {2, 2, 2}}));
