@@ -150,6 +150,51 @@ TEST_F(PlayFieldTest, DiagonalLinksEachShowOneBarFromTheirLeftHandPiece) {
   }
 }
 
+TEST_F(PlayFieldTest, ArmsAndTheirGlowsLandAtTheirOffsetsFromTheNode) {
+  // One-pixel sprites, the glow at full alpha: each pixel below is exactly where one sprite's
+  // top-left corner was drawn. The piece stands on (4, 2), whose centre is (510, 240) on this
+  // display; its partner stands on the node the arm points to, with the arm pointing back.
+  for (const int sprite : {SpriteId::BodyDark, SpriteId::BodyLight}) {
+    WriteBmp("images/dot.bmp", SolidImage(1, 1, DarkBody));
+    LoadSprite(sprite, "images/dot.bmp");
+  }
+  WriteBmp("images/dot.bmp", SolidImage(1, 1, GlowColour));
+  LoadSprite(SpriteId::Glow, "images/dot.bmp");
+  for (const int sprite :
+       {SpriteId::ArmDarkHorizontal, SpriteId::ArmDarkFalling, SpriteId::ArmDarkRising}) {
+    WriteBmp("images/dot.bmp", SolidImage(1, 1, DarkArm));
+    LoadSprite(sprite, "images/dot.bmp");
+  }
+  for (const int sprite :
+       {SpriteId::ArmLitHorizontal, SpriteId::ArmLitFalling, SpriteId::ArmLitRising}) {
+    WriteBmp("images/dot.bmp", SolidImage(1, 1, LitArm));
+    LoadSprite(sprite, "images/dot.bmp");
+  }
+  struct Case {
+    std::int64_t bit;
+    PieceRecord partner;
+    ScreenPoint arm;
+    ScreenPoint glow;
+  };
+  const Case cases[] = {
+      {1, {4, 1, 8}, {518, 185}, {506, 173}},  {2, {5, 2, 16}, {538, 228}, {530, 216}},
+      {4, {4, 3, 32}, {520, 265}, {508, 255}}, {8, {3, 3, 1}, {478, 266}, {464, 256}},
+      {16, {3, 2, 2}, {450, 228}, {438, 216}}, {32, {3, 1, 4}, {478, 185}, {466, 173}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("arm " + std::to_string(c.bit));
+    DrawBoard({{4, 2, c.bit}});
+    EXPECT_TRUE(PixelIs(c.arm.x, c.arm.y, ColourOf(DarkArm))) << "unlinked";
+    EXPECT_TRUE(PixelIs(c.glow.x, c.glow.y, {0, 0, 0})) << "no glow";
+    LoadBoard({{4, 2, c.bit}, c.partner});
+    GlowPulse.value = 255;
+    ClearScreen({0, 0, 0});
+    DrawBoardPasses();
+    EXPECT_TRUE(PixelIs(c.arm.x, c.arm.y, ColourOf(LitArm))) << "linked";
+    EXPECT_TRUE(PixelIs(c.glow.x, c.glow.y, ColourOf(GlowColour))) << "its glow";
+  }
+}
+
 TEST_F(PlayFieldTest, HoverRingMarksOccupiedNodesOnly) {
   LoadBoard({{4, 2, 2}});
   const ScreenPoint occupied = NodeCentre(4, 2);
