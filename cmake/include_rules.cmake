@@ -12,7 +12,14 @@ function(quorvane_include_rules target)
   # Rebuilt on every configure, so a path taken off the list stops being reachable. Removing the
   # view removes the links, never what they point to.
   file(REMOVE_RECURSE ${view})
-  foreach(path IN LISTS ARGN)
+  set(paths ${ARGN})
+  # The platform API names its colour type from platform/rgb.h, so whoever may include the one
+  # needs the other.
+  if("platform/platform.h" IN_LIST paths)
+    list(APPEND paths platform/rgb.h)
+  endif()
+  list(REMOVE_DUPLICATES paths)
+  foreach(path IN LISTS paths)
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
       message(FATAL_ERROR "${target}: no ${path} to allow")
     endif()

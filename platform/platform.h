@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <string>
 
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-};
+#include "platform/rgb.h"
+
+// The alpha at which DrawSpriteBlended draws a sprite as it is.
+inline constexpr int FullAlpha = 255;
 
 // ---- Lifetime
 

@@ -16,7 +16,6 @@ constexpr int StripeAlpha = 41;
 constexpr Rgb EdgeBorderColour{100, 100, 100};
 constexpr Rgb EdgeCentreColour{200, 200, 200};
 constexpr Rgb NodeDiscColour{255, 255, 255};
-constexpr int Opaque = 255;
 // The stripes start this far outside the screen so the lattice covers it whatever the origin.
 constexpr std::int64_t StripeMargin = 900;
 
@@ -53,9 +52,9 @@ void DrawEdge(std::int64_t column, std::int64_t row, std::int64_t toColumn, std:
   const bool horizontal = row == toRow;
   const std::int64_t dx = horizontal ? 0 : 1;
   const std::int64_t dy = horizontal ? 1 : 0;
-  DrawLine(from.x - dx, from.y - dy, to.x - dx, to.y - dy, EdgeBorderColour, Opaque);
-  DrawLine(from.x + dx, from.y + dy, to.x + dx, to.y + dy, EdgeBorderColour, Opaque);
-  DrawLine(from.x, from.y, to.x, to.y, EdgeCentreColour, Opaque);
+  DrawLine(from.x - dx, from.y - dy, to.x - dx, to.y - dy, EdgeBorderColour, FullAlpha);
+  DrawLine(from.x + dx, from.y + dy, to.x + dx, to.y + dy, EdgeBorderColour, FullAlpha);
+  DrawLine(from.x, from.y, to.x, to.y, EdgeCentreColour, FullAlpha);
 }
 
 // Each edge is drawn once: by its right-hand node when horizontal, by its upper node when diagonal.

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int FullAlpha = 255;
 constexpr int HoverRingAlpha = 120;
 constexpr int LinkBarAlpha = 200;
 

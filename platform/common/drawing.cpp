@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/common/colour.h"
 #include "platform/common/composition.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/sprite_store.h"
@@ -108,7 +107,7 @@ void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha) 
 
 void ClearScreen(Rgb colour) {
   if (Image* canvas = Canvas()) {
-    ClearImage(*canvas, ToPixelColour(colour));
+    ClearImage(*canvas, colour);
   } else {
     BackendClearScreen(colour);
   }
@@ -117,19 +116,19 @@ void ClearScreen(Rgb colour) {
 void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour,
               int alpha) {
   if (Image* canvas = Canvas()) {
-    DrawImageLine(*canvas, x0, y0, x1, y1, ToPixelColour(colour), alpha);
+    DrawImageLine(*canvas, x0, y0, x1, y1, colour, alpha);
   }
 }
 
 void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, Rgb colour) {
   if (Image* canvas = Canvas()) {
-    DrawImageDisc(*canvas, centreX, centreY, radius, ToPixelColour(colour));
+    DrawImageDisc(*canvas, centreX, centreY, radius, colour);
   }
 }
 
 void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text, Rgb colour) {
   if (Image* canvas = Canvas()) {
-    BlendCoverage(*canvas, RenderTextCoverage(fontId, text), x, y, ToPixelColour(colour));
+    BlendCoverage(*canvas, RenderTextCoverage(fontId, text), x, y, colour);
   } else {
     BackendDrawText(fontId, x, y, text, colour);
   }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/common/colour.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/text_render.h"
 #include "platform/headless/headless.h"
@@ -28,7 +27,7 @@ struct ScreenState {
 ScreenState Screen;
 
 void ClearFramebuffer() {
-  ClearImage(Screen.framebuffer, PixelColour{});
+  ClearImage(Screen.framebuffer, Rgb{});
 }
 
 }  // namespace
@@ -165,7 +164,7 @@ bool BackendKeepsCapture(int, const Image&) {
 }
 
 void BackendClearScreen(Rgb colour) {
-  ClearImage(Screen.framebuffer, ToPixelColour(colour));
+  ClearImage(Screen.framebuffer, colour);
 }
 
 // Text is rendered afresh every time here, so nothing is cached per font either.
@@ -173,7 +172,7 @@ void BackendForgetFont(int) {}
 
 void BackendDrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text,
                      Rgb colour) {
-  BlendCoverage(Screen.framebuffer, RenderTextCoverage(fontId, text), x, y, ToPixelColour(colour));
+  BlendCoverage(Screen.framebuffer, RenderTextCoverage(fontId, text), x, y, colour);
 }
 
 // ---- Clock

@@ -41,7 +41,7 @@ Image MakeImage(std::int64_t width, std::int64_t height) {
   return image;
 }
 
-void ClearImage(Image& target, PixelColour colour) {
+void ClearImage(Image& target, Rgb colour) {
   std::fill(target.pixels.begin(), target.pixels.end(), PackOpaque(colour));
 }
 
@@ -78,7 +78,7 @@ void BlitBlended(Image& target, const Image& source, std::int64_t x, std::int64_
 }
 
 void BlendCoverage(Image& target, const Image& coverage, std::int64_t x, std::int64_t y,
-                   PixelColour colour) {
+                   Rgb colour) {
   const Overlap overlap = FindOverlap(target, coverage, x, y);
   if (overlap.Empty()) {
     return;

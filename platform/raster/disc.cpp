@@ -25,7 +25,7 @@ std::int64_t IntegerSquareRoot(std::int64_t value) {
 }  // namespace
 
 void DrawImageDisc(Image& target, std::int64_t centreX, std::int64_t centreY, std::int64_t radius,
-                   PixelColour colour) {
+                   Rgb colour) {
   if (radius < 0 || target.pixels.empty()) {
     return;
   }

@@ -11,7 +11,7 @@
 // A black-filled (transparent black) image of the given size; negative sizes give an empty image.
 Image MakeImage(std::int64_t width, std::int64_t height);
 
-void ClearImage(Image& target, PixelColour colour);
+void ClearImage(Image& target, Rgb colour);
 
 // Copies every source pixel with its top-left corner at (x, y); transparent pixels land as black.
 void BlitOpaque(Image& target, const Image& source, std::int64_t x, std::int64_t y);
@@ -23,14 +23,14 @@ void BlitBlended(Image& target, const Image& source, std::int64_t x, std::int64_
 // One-pixel line including both end points. Alpha 255 writes the colour; lower alphas blend it.
 // Each pixel of the line is touched once, and a line drawn backwards covers the same pixels.
 void DrawImageLine(Image& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, PixelColour colour, int alpha);
+                   std::int64_t y1, Rgb colour, int alpha);
 
 // Filled disc: every pixel whose offset (dx, dy) from the centre has dx² + dy² <= r * (r + 1), so
 // radius 2 covers 21 pixels in rows of 3, 5, 5, 5, 3 and radius 0 one pixel. Negative radii draw
 // nothing.
 void DrawImageDisc(Image& target, std::int64_t centreX, std::int64_t centreY, std::int64_t radius,
-                   PixelColour colour);
+                   Rgb colour);
 
 // Blends a text coverage image (its alpha is the coverage) in one colour onto the target.
 void BlendCoverage(Image& target, const Image& coverage, std::int64_t x, std::int64_t y,
-                   PixelColour colour);
+                   Rgb colour);

@@ -62,7 +62,7 @@ bool WithinLimit(std::int64_t value) {
 }  // namespace
 
 void DrawImageLine(Image& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, PixelColour colour, int alpha) {
+                   std::int64_t y1, Rgb colour, int alpha) {
   alpha = ClampAlpha(alpha);
   if (target.pixels.empty() || alpha == 0) {
     return;

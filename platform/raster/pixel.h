@@ -4,16 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 
-// A colour to draw with, red, green and blue 0..255; drawn pixels are always fully opaque.
-struct PixelColour {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-};
+#include "platform/rgb.h"
 
 constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
 
-constexpr std::uint32_t PackOpaque(PixelColour colour) {
+constexpr std::uint32_t PackOpaque(Rgb colour) {
   return OpaqueAlpha | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) |
          std::uint32_t{colour.blue};
 }

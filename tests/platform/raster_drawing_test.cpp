@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr PixelColour Fill{22, 22, 22};
-constexpr PixelColour Stripe{111, 111, 111};
+constexpr Rgb Fill{22, 22, 22};
+constexpr Rgb Stripe{111, 111, 111};
 constexpr std::int64_t Huge = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t HugeNegative = std::numeric_limits<std::int64_t>::min();
 
@@ -19,15 +19,14 @@ std::uint32_t At(const Image& image, std::int64_t x, std::int64_t y) {
   return image.pixels[static_cast<std::size_t>(y * image.width + x)];
 }
 
-Image Filled(std::int64_t width, std::int64_t height, PixelColour colour) {
+Image Filled(std::int64_t width, std::int64_t height, Rgb colour) {
   Image image = MakeImage(width, height);
   ClearImage(image, colour);
   return image;
 }
 
 // The pixels of an image that differ from a fill colour.
-std::set<std::pair<std::int64_t, std::int64_t>> ChangedPixels(const Image& image,
-                                                              PixelColour fill) {
+std::set<std::pair<std::int64_t, std::int64_t>> ChangedPixels(const Image& image, Rgb fill) {
   std::set<std::pair<std::int64_t, std::int64_t>> changed;
   for (std::int64_t y = 0; y < image.height; ++y) {
     for (std::int64_t x = 0; x < image.width; ++x) {
