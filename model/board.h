@@ -50,9 +50,12 @@ struct PieceTableArrays {
 };
 extern PieceTableArrays PieceTable;
 
-// Per level. Cell (c, r) at index c * 12 + r holds the LinkMask of the piece standing there, or 0.
+// A placement of pieces: cell (c, r) at index c * 12 + r holds the LinkMask standing there, or 0.
+using Placement = std::array<std::int8_t, PlacementColumns * PlacementRows>;
+
+// Per level. The game's placement.
 // Invariant: for every slot on the board the cell at its position equals its mask.
-extern std::array<std::int8_t, PlacementColumns * PlacementRows> PlacementGrid;
+extern Placement PlacementGrid;
 
 // Per level. While `carrying`, slot 1 belongs to the carried piece, whose arms are carriedMask.
 struct CarryStateValues {

@@ -2,10 +2,11 @@
 #include "model/board.h"
 #include "model/formed_level.h"
 #include "model/level_files.h"
+#include "model/link_rule.h"
 
 std::array<std::int8_t, GridColumns * GridRows> NodeGrid{};
 PieceTableArrays PieceTable;
-std::array<std::int8_t, PlacementColumns * PlacementRows> PlacementGrid{};
+Placement PlacementGrid{};
 CarryStateValues CarryState;
 GlowPulseValues GlowPulse;
 
@@ -25,7 +26,7 @@ bool IsNode(std::int64_t column, std::int64_t row) {
 }
 
 std::int8_t PlacementCell(std::int64_t column, std::int64_t row) {
-  return InPlacementGrid(column, row) ? PlacementGrid[column * PlacementRows + row] : 0;
+  return MaskAt(PlacementGrid, column, row);
 }
 
 void SetPlacementCell(std::int64_t column, std::int64_t row, std::int8_t mask) {

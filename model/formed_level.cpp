@@ -5,6 +5,7 @@
 
 #include "model/asset_numbers.h"
 #include "model/level_files.h"
+#include "model/link_rule.h"
 #include "model/links.h"
 #include "platform/platform.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::int64_t FormedPauseMilliseconds = 2000;
 
 bool AllPiecesCompleteOnBoard() {
-  return CompleteCount == PieceCount() && !CarryState.carrying;
+  return BoardFormed(CompleteCount, PieceCount(), CarryState.carrying);
 }
 
 // The pause is over: on to the next level, or to the ending after the last one.

@@ -63,7 +63,7 @@ void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool 
 
 void DrawPiece(std::int64_t slot) {
   const ScreenPoint centre = NodeCentre(PieceTable.column[slot], PieceTable.row[slot]);
-  const SlotEvaluation evaluation = EvaluateSlot(slot);
+  const PieceEvaluation evaluation = EvaluateSlot(slot);
   for (std::size_t arm = 0; arm < ArmEvaluationOrder.size(); ++arm) {
     if (evaluation.arms[arm].present) {
       DrawBoardArm(slot, centre, ArmEvaluationOrder[arm], evaluation.arms[arm].linked);

@@ -18,6 +18,16 @@ LevelSource Shipped(int level) {
   return parsed.level.value_or(LevelSource{});
 }
 
+// The tools judge a board by the game's rule: a board without pieces counts as formed, so the
+// shipped-level rules name the missing pieces instead.
+TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) {
+  Board nodesOnly;
+  nodesOnly[Cell{4, 3}] = FreeNode;
+  nodesOnly[Cell{5, 3}] = FreeNode;
+  EXPECT_TRUE(Formed(nodesOnly));
+  EXPECT_EQ(CheckBoard(nodesOnly), std::vector<std::string>{"no pieces"});
+}
+
 TEST(ShippedLevels, ThereAreAtLeastThirty) {
   EXPECT_GE(ShippedLevelCount, 30);
 }

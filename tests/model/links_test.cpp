@@ -6,6 +6,7 @@
 
 #include "model/board.h"
 #include "model/level_files.h"
+#include "model/link_rule.h"
 #include "model/links.h"
 #include "tests/model/model_fixture.h"
 
@@ -84,11 +85,56 @@ TEST_F(ModelTest, LinksAreMutualAndOnlyPresentArmsLink) {
   EXPECT_FALSE(EvaluateArm(5, 40, 2).present);
 }
 
-TEST_F(ModelTest, CompletenessNeedsArmsAndANonZeroMask) {
-  EXPECT_TRUE(SlotComplete(2, 1, 1));
-  EXPECT_FALSE(SlotComplete(2, 1, 0));
-  EXPECT_FALSE(SlotComplete(0, 1, 1));
-  EXPECT_FALSE(SlotComplete(64, 0, 0));
+// The pure rule on placements written cell by cell: the piece judged stands on (5, 4) with its own
+// mask `mask`; the cell there and the one to its right hold `here` and `right`.
+TEST(LinkRule, PieceIsCompleteWithANonZeroMaskAndAtLeastOneArmAllLinked) {
+  struct Case {
+    std::int64_t mask;
+    std::int8_t here;
+    std::int8_t right;
+    bool complete;
+  };
+  const Case cases[] = {
+      {2, 2, 16, true},      {2, 2, 0, false},   {0, 2, 16, false},
+      {64, 64, 16, false},   {66, 66, 16, true}, {4, 2, 16, true},  // the cell's arms count
+      {2, 2 | 1, 16, false},
+  };
+  for (const Case& c : cases) {
+    Placement placement{};
+    placement[5 * 12 + 4] = c.here;
+    placement[6 * 12 + 4] = c.right;
+    EXPECT_EQ(EvaluatePiece(placement, 5, 4, c.mask).complete, c.complete)
+        << "mask " << c.mask << ", cell " << int{c.here} << ", right " << int{c.right};
+  }
+}
+
+TEST(LinkRule, ArmsReachTheWholeSeventeenByTwelvePlacementAndNothingBeyond) {
+  Placement placement{};
+  placement[15 * 12 + 11] = 2;
+  placement[16 * 12 + 11] = 16;
+  EXPECT_TRUE(EvaluateArm(placement, 15, 11, 2).linked);
+  EXPECT_TRUE(EvaluateArm(placement, 16, 11, 16).linked);
+  EXPECT_FALSE(EvaluateArm(placement, 16, 11, 2).linked) << "column 17 reads as empty";
+  EXPECT_EQ(MaskAt(placement, 17, 11), 0);
+  EXPECT_EQ(MaskAt(placement, 16, 12), 0);
+  EXPECT_EQ(MaskAt(placement, -1, 0), 0);
+}
+
+TEST(LinkRule, BoardIsFormedWhenEveryPieceIsCompleteAndNoneIsCarried) {
+  struct Case {
+    std::int64_t complete;
+    std::int64_t pieces;
+    bool carrying;
+    bool formed;
+  };
+  const Case cases[] = {
+      {0, 0, false, true},  // a board without pieces
+      {2, 2, false, true}, {1, 2, false, false}, {2, 2, true, false}, {0, -2, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardFormed(c.complete, c.pieces, c.carrying), c.formed)
+        << c.complete << " of " << c.pieces << (c.carrying ? ", carrying" : "");
+  }
 }
 
 TEST_F(ModelTest, NegativeCountHasNoSlots) {

@@ -1,7 +1,27 @@
-// board.cpp: link and completeness questions on a tool board.
+// board.cpp: link and completeness questions on a tool board, answered by the model's link rule.
 #include "tools/levels/board.h"
 
-#include "model/board.h"
+#include "model/link_rule.h"
+
+namespace {
+
+// The board's pieces as the game places them: each mask in the cell of its position, in the
+// 17 x 12 placement that the game's level set-up fills.
+Placement PlacementOf(const Board& board) {
+  Placement placement{};
+  for (int i = 0; i < LatticeCells; ++i) {
+    const Cell cell = CellAt(i);
+    placement[static_cast<std::size_t>(cell.column * PlacementRows + cell.row)] =
+        static_cast<std::int8_t>(PieceAt(board, cell) & 0xFF);
+  }
+  return placement;
+}
+
+bool PieceComplete(const Placement& placement, const Board& board, Cell cell) {
+  return EvaluatePiece(placement, cell.column, cell.row, PieceAt(board, cell)).complete;
+}
+
+}  // namespace
 
 std::vector<int> PieceMasks(const Board& board) {
   std::vector<int> masks;
@@ -31,34 +51,25 @@ int PieceAt(const Board& board, Cell cell) {
 }
 
 bool ArmLinked(const Board& board, Cell cell, int bit) {
-  return (PieceAt(board, cell) & bit) != 0 &&
-         (PieceAt(board, ArmNeighbour(cell, bit)) & PartnerBit(bit)) != 0;
+  return EvaluateArm(PlacementOf(board), cell.column, cell.row, bit).linked;
 }
 
 bool PieceComplete(const Board& board, Cell cell) {
-  const int mask = PieceAt(board, cell);
-  if (mask == 0) {
-    return false;
-  }
-  for (int bit : ArmBits) {
-    if ((mask & bit) != 0 && !ArmLinked(board, cell, bit)) {
-      return false;
-    }
-  }
-  return true;
+  return PieceComplete(PlacementOf(board), board, cell);
 }
 
 int CompletePieceCount(const Board& board) {
+  const Placement placement = PlacementOf(board);
   int count = 0;
   for (int i = 0; i < LatticeCells; ++i) {
-    count += PieceComplete(board, CellAt(i)) ? 1 : 0;
+    count += PieceComplete(placement, board, CellAt(i)) ? 1 : 0;
   }
   return count;
 }
 
 bool Formed(const Board& board) {
-  const auto pieces = static_cast<int>(PieceMasks(board).size());
-  return pieces > 0 && CompletePieceCount(board) == pieces;
+  return BoardFormed(CompletePieceCount(board), static_cast<std::int64_t>(PieceMasks(board).size()),
+                     false);
 }
 
 bool SameLayout(const Board& a, const Board& b) {

@@ -33,11 +33,14 @@ std::vector<int> PieceMasks(const Board& board);
 std::vector<Cell> NodeCells(const Board& board);
 int PieceAt(const Board& board, Cell cell);  // 0 off the lattice or without a piece
 
-// True when the arm `bit` of the piece on `cell` finds the partner arm on its neighbour.
+// The model's link rule (model/link_rule.h) on a tool board, which the game would place the same
+// way. True when the arm `bit` of the piece on `cell` finds the partner arm on its neighbour.
 bool ArmLinked(const Board& board, Cell cell, int bit);
+// A piece with at least one arm, all of them linked.
 bool PieceComplete(const Board& board, Cell cell);
 int CompletePieceCount(const Board& board);
-// Formed: every piece complete (and at least one piece, as shipped levels always have).
+// Formed: every piece complete. A board without pieces counts as formed, as in the game; the
+// shipped-level rules ask for pieces separately.
 bool Formed(const Board& board);
 // Same nodes and, cell by cell, the same masks: identical pieces are interchangeable.
 bool SameLayout(const Board& a, const Board& b);
