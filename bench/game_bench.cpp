@@ -6,9 +6,10 @@
 
 #include <filesystem>
 
-#include "frame/asset_catalogue.h"
 #include "frame/level_sequence.h"
 #include "frame/screen_layout.h"
+#include "frame/start_up.h"
+#include "model/asset_numbers.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
@@ -27,11 +28,7 @@ void SetUpLargestLevel() {
   std::filesystem::current_path(QUORVANE_GAME_DIR);
   ComputeScreenLayout(1920, 1080);
   InitBoardGeometry(1920, 1080);
-  for (const SpriteFile& sprite : StartUpSprites) {
-    LoadSprite(sprite.spriteId, sprite.path);
-  }
-  LoadFont(FontId::Large, FontFace, LargeFontPoints);
-  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  LoadPlayAssets();
   LevelProgress = LargestLevel;
   LevelCount = LargestLevel;
   SetUpLevelModel();

@@ -10,8 +10,11 @@ struct SpriteFile {
   const char* path;
 };
 
-// The sprites loaded at start-up, in loading order.
-inline constexpr std::array<SpriteFile, 14> StartUpSprites = {{
+// Every sprite file and the number it loads under: the game loads them, the asset generator
+// paints them, and the build reads the file names from here to know what the generator makes, so
+// keep one entry per line. Start-up loads them in this order, all but the logo, which the title
+// and the ending load when they show it.
+inline constexpr std::array<SpriteFile, 15> SpriteFiles = {{
     {SpriteId::Pointer, "images/souris.bmp"},
     {SpriteId::BodyDark, "images/pieceN.bmp"},
     {SpriteId::BodyLight, "images/pieceB.bmp"},
@@ -26,10 +29,21 @@ inline constexpr std::array<SpriteFile, 14> StartUpSprites = {{
     {SpriteId::BarRising, "images/ligneD2.bmp"},
     {SpriteId::Glow, "images/light.bmp"},
     {SpriteId::HoverRing, "images/circle.bmp"},
+    {SpriteId::Logo, "images/zel.bmp"},
 }};
 
+// The file of sprite `spriteId` in SpriteFiles; "" for a number without a file.
+constexpr const char* SpritePath(int spriteId) {
+  for (const SpriteFile& sprite : SpriteFiles) {
+    if (sprite.spriteId == spriteId) {
+      return sprite.path;
+    }
+  }
+  return "";
+}
+
+inline constexpr const char* LogoPath = SpritePath(SpriteId::Logo);
 inline constexpr const char* TitlePicturePath = "images/1.jpg";
-inline constexpr const char* LogoPath = "images/zel.bmp";
 inline constexpr const char* PieceMovedSoundPath = "sfx\\1.wav";
 inline constexpr const char* ChimeSoundPath = "sfx\\2.wav";
 inline constexpr const char* FontFace = "Times New Roman";

@@ -18,8 +18,10 @@ void OpenDisplay(const std::string& windowTitle) {
 }
 
 void LoadPlayAssets() {
-  for (const SpriteFile& sprite : StartUpSprites) {
-    LoadSprite(sprite.spriteId, sprite.path);
+  for (const SpriteFile& sprite : SpriteFiles) {
+    if (sprite.spriteId != SpriteId::Logo) {
+      LoadSprite(sprite.spriteId, sprite.path);
+    }
   }
   LoadSound(SoundId::PieceMoved, PieceMovedSoundPath);
   LoadSound(SoundId::Chime, ChimeSoundPath);

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include "frame/asset_catalogue.h"
 
 #include "tools/image/canvas.h"
 #include "tools/levels/level_sources.h"
@@ -19,29 +22,41 @@ bool Transparent(const Rgb8Image& image, int x, int y) {
 
 TEST(Assets, SpritesHaveTheirDrawingSizes) {
   struct Expected {
-    const char* file;
+    int spriteId;
     int width;
     int height;
   };
   const Expected sprites[] = {
-      {"pieceN.bmp", 88, 88},  {"pieceB.bmp", 88, 88},   {"circle.bmp", 116, 116},
-      {"angle1.bmp", 32, 24},  {"angleb1.bmp", 32, 24},  {"angle2.bmp", 24, 30},
-      {"angleb2.bmp", 24, 30}, {"angle3.bmp", 24, 30},   {"angleb3.bmp", 24, 30},
-      {"ligneH.bmp", 150, 21}, {"ligneD1.bmp", 88, 150}, {"ligneD2.bmp", 89, 150},
-      {"light.bmp", 52, 52},   {"souris.bmp", 20, 31},   {"zel.bmp", 1000, 240},
+      {SpriteId::BodyDark, 88, 88},
+      {SpriteId::BodyLight, 88, 88},
+      {SpriteId::HoverRing, 116, 116},
+      {SpriteId::ArmDarkHorizontal, 32, 24},
+      {SpriteId::ArmLitHorizontal, 32, 24},
+      {SpriteId::ArmDarkFalling, 24, 30},
+      {SpriteId::ArmLitFalling, 24, 30},
+      {SpriteId::ArmDarkRising, 24, 30},
+      {SpriteId::ArmLitRising, 24, 30},
+      {SpriteId::BarHorizontal, 150, 21},
+      {SpriteId::BarFalling, 88, 150},
+      {SpriteId::BarRising, 89, 150},
+      {SpriteId::Glow, 52, 52},
+      {SpriteId::Pointer, 20, 31},
+      {SpriteId::Logo, 1000, 240},
   };
+  ASSERT_EQ(std::size(sprites), SpriteFiles.size()) << "a size for every file of the table";
   for (const Expected& expected : sprites) {
+    const std::string file = SpritePath(expected.spriteId);
     Rgb8Image image;
-    ASSERT_TRUE(ReadBmp(GameDir + "/images/" + expected.file, image)) << expected.file;
-    EXPECT_EQ(image.width, expected.width) << expected.file;
-    EXPECT_EQ(image.height, expected.height) << expected.file;
+    ASSERT_TRUE(ReadBmp(GameDir + "/" + file, image)) << "sprite " << expected.spriteId;
+    EXPECT_EQ(image.width, expected.width) << file;
+    EXPECT_EQ(image.height, expected.height) << file;
   }
 }
 
 TEST(Assets, BodiesAreOpaqueOrbsOnTransparentCorners) {
-  for (const char* file : {"pieceN.bmp", "pieceB.bmp"}) {
+  for (const char* file : {SpritePath(SpriteId::BodyDark), SpritePath(SpriteId::BodyLight)}) {
     Rgb8Image body;
-    ASSERT_TRUE(ReadBmp(GameDir + "/images/" + file, body));
+    ASSERT_TRUE(ReadBmp(GameDir + "/" + file, body));
     EXPECT_TRUE(Transparent(body, 0, 0)) << file;
     EXPECT_TRUE(Transparent(body, 87, 87)) << file;
     for (int d = -38; d <= 38; ++d) {  // no transparent holes across the middle
@@ -50,7 +65,7 @@ TEST(Assets, BodiesAreOpaqueOrbsOnTransparentCorners) {
     }
   }
   Rgb8Image pointer;
-  ASSERT_TRUE(ReadBmp(GameDir + "/images/souris.bmp", pointer));
+  ASSERT_TRUE(ReadBmp(GameDir + "/" + SpritePath(SpriteId::Pointer), pointer));
   EXPECT_FALSE(Transparent(pointer, 0, 0));  // the hot spot is part of the arrow
 }
 
@@ -58,16 +73,18 @@ TEST(Assets, ArmsCrossTheBodyRimAtTheSharedPoint) {
   // Each arm sprite is drawn at two offsets; both put the body's rim near the same sprite pixel,
   // where the rod must be solid.
   struct Arm {
-    const char* file;
+    int spriteId;
     int x;
     int y;
   };
   for (const Arm& arm :
-       {Arm{"angle1.bmp", 16, 12}, Arm{"angle2.bmp", 11, 15}, Arm{"angle3.bmp", 12, 14},
-        Arm{"angleb1.bmp", 16, 12}, Arm{"angleb2.bmp", 11, 15}, Arm{"angleb3.bmp", 12, 14}}) {
+       {Arm{SpriteId::ArmDarkHorizontal, 16, 12}, Arm{SpriteId::ArmDarkFalling, 11, 15},
+        Arm{SpriteId::ArmDarkRising, 12, 14}, Arm{SpriteId::ArmLitHorizontal, 16, 12},
+        Arm{SpriteId::ArmLitFalling, 11, 15}, Arm{SpriteId::ArmLitRising, 12, 14}}) {
+    const std::string file = SpritePath(arm.spriteId);
     Rgb8Image image;
-    ASSERT_TRUE(ReadBmp(GameDir + "/images/" + arm.file, image));
-    EXPECT_FALSE(Transparent(image, arm.x, arm.y)) << arm.file;
+    ASSERT_TRUE(ReadBmp(GameDir + "/" + file, image));
+    EXPECT_FALSE(Transparent(image, arm.x, arm.y)) << file;
   }
 }
 

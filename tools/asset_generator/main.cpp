@@ -1,13 +1,15 @@
 // main.cpp: the asset generator: writes the game's sprites, pictures and sounds into a game folder.
 //
-//   quorvane_asset_generator sprites <images dir>     fourteen board sprites and the logo (BMP)
+//   quorvane_asset_generator sprites <images dir>     every file of the game's sprite table (BMP)
 //   quorvane_asset_generator picture <index> <file>   background picture 0..7 (JPEG)
 //   quorvane_asset_generator sounds <sfx dir>         1.wav (piece tap) and 2.wav (chime)
 //   quorvane_asset_generator icon <size> <file>       the desktop icon, size x size pixels (PNG)
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "frame/asset_catalogue.h"
 #include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/logo.h"
 #include "tools/asset_generator/pictures.h"
@@ -19,31 +21,55 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int LargestIcon = 1024;
 
+Rgb8Image PaintSprite(int spriteId) {
+  switch (spriteId) {
+    case SpriteId::Pointer:
+      return PaintPointer();
+    case SpriteId::BodyDark:
+      return PaintBody(false);
+    case SpriteId::BodyLight:
+      return PaintBody(true);
+    case SpriteId::ArmDarkHorizontal:
+      return PaintArmHorizontal(false);
+    case SpriteId::ArmDarkFalling:
+      return PaintArmFalling(false);
+    case SpriteId::ArmDarkRising:
+      return PaintArmRising(false);
+    case SpriteId::ArmLitHorizontal:
+      return PaintArmHorizontal(true);
+    case SpriteId::ArmLitFalling:
+      return PaintArmFalling(true);
+    case SpriteId::ArmLitRising:
+      return PaintArmRising(true);
+    case SpriteId::BarHorizontal:
+      return PaintBeamHorizontal();
+    case SpriteId::BarFalling:
+      return PaintBeamFalling();
+    case SpriteId::BarRising:
+      return PaintBeamRising();
+    case SpriteId::Glow:
+      return PaintGlow();
+    case SpriteId::HoverRing:
+      return PaintHoverRing();
+    case SpriteId::Logo:
+      return PaintLogo();
+    default:
+      return {};
+  }
+}
+
+// Every file of the game's sprite table, into the images folder `folder`.
 bool WriteSprites(const std::string& folder) {
-  struct Named {
-    const char* file;
-    Rgb8Image image;
-  };
-  const Named sprites[] = {
-      {"souris.bmp", PaintPointer()},
-      {"pieceN.bmp", PaintBody(false)},
-      {"pieceB.bmp", PaintBody(true)},
-      {"angle1.bmp", PaintArmHorizontal(false)},
-      {"angle2.bmp", PaintArmFalling(false)},
-      {"angle3.bmp", PaintArmRising(false)},
-      {"angleb1.bmp", PaintArmHorizontal(true)},
-      {"angleb2.bmp", PaintArmFalling(true)},
-      {"angleb3.bmp", PaintArmRising(true)},
-      {"ligneH.bmp", PaintBeamHorizontal()},
-      {"ligneD1.bmp", PaintBeamFalling()},
-      {"ligneD2.bmp", PaintBeamRising()},
-      {"light.bmp", PaintGlow()},
-      {"circle.bmp", PaintHoverRing()},
-      {"zel.bmp", PaintLogo()},
-  };
   bool ok = true;
-  for (const Named& sprite : sprites) {
-    ok = WriteBmp(folder + "/" + sprite.file, sprite.image) && ok;
+  for (const SpriteFile& sprite : SpriteFiles) {
+    const Rgb8Image image = PaintSprite(sprite.spriteId);
+    const std::string file = std::filesystem::path(sprite.path).filename().string();
+    if (image.width == 0) {
+      std::fprintf(stderr, "quorvane_asset_generator: nothing paints %s\n", file.c_str());
+      ok = false;
+      continue;
+    }
+    ok = WriteBmp(folder + "/" + file, image) && ok;
   }
   return ok;
 }
