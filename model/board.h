@@ -73,7 +73,11 @@ extern GlowPulseValues GlowPulse;
 
 // Computes BoardOrigin from the screen size and fills ArmOffsetTable.
 void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight);
-// Centre of grid position (column, row) on the screen.
+// The BoardOrigin of a screen of this size.
+BoardOriginValues BoardOriginFor(std::int64_t screenWidth, std::int64_t screenHeight);
+// Centre of grid position (column, row) for a board at `origin`: the one node-centre formula.
+ScreenPoint NodeCentreFrom(const BoardOriginValues& origin, std::int64_t column, std::int64_t row);
+// Centre of grid position (column, row) on the screen of this run.
 ScreenPoint NodeCentre(std::int64_t column, std::int64_t row);
 // True when NodeGrid cell (column, row) is 1; false outside columns 0..14, rows 0..9.
 bool IsNode(std::int64_t column, std::int64_t row);

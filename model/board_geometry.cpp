@@ -21,10 +21,13 @@ constexpr ArmGeometry Arms[] = {
 
 }  // namespace
 
-void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
+BoardOriginValues BoardOriginFor(std::int64_t screenWidth, std::int64_t screenHeight) {
   // C++ division truncates toward zero, as the layout requires for odd size differences.
-  BoardOrigin.OriginX = (1920 - screenWidth) / 2 + 90;
-  BoardOrigin.OriginY = (1080 - screenHeight) / 2 + 60;
+  return {(1920 - screenWidth) / 2 + 90, (1080 - screenHeight) / 2 + 60};
+}
+
+void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
+  BoardOrigin = BoardOriginFor(screenWidth, screenHeight);
   ArmOffsetTable = {};
   for (const ArmGeometry& arm : Arms) {
     ArmOffsetTable.dx[arm.bit] = arm.dx;
@@ -32,10 +35,14 @@ void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
   }
 }
 
-ScreenPoint NodeCentre(std::int64_t column, std::int64_t row) {
+ScreenPoint NodeCentreFrom(const BoardOriginValues& origin, std::int64_t column, std::int64_t row) {
   // Odd rows sit half a cell to the right. The remainder keeps the sign of the row, so a slot that
   // a corrupt file puts on a negative row is drawn where the same formula puts it.
-  return {(row % 2) * 75 + column * 150 - BoardOrigin.OriginX, row * 150 - BoardOrigin.OriginY};
+  return {(row % 2) * 75 + column * 150 - origin.OriginX, row * 150 - origin.OriginY};
+}
+
+ScreenPoint NodeCentre(std::int64_t column, std::int64_t row) {
+  return NodeCentreFrom(BoardOrigin, column, row);
 }
 
 GridCell NeighbourCell(std::int64_t column, std::int64_t row, std::int64_t bit) {

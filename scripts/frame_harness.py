@@ -4,9 +4,9 @@
 Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N]
                                         [--wm none,openbox] [--renderer software|accelerated]
 
-Needs a build (the game, its game folder and build/bench/quorvane_floor), Xvfb, xdotool, xprop,
-ImageMagick's convert and, for the window-manager runs, openbox. Not a test: the figures are printed,
-nothing passes or fails.
+Needs a build (the game, its game folder, build/bench/quorvane_floor and
+build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert and, for the
+window-manager runs, openbox. Not a test: the figures are printed, nothing passes or fails.
 
 For each window-manager setting (none: plain Xvfb; openbox) it runs the game and the floor in turns,
 N times each, on a 1920 x 1080 display, and reports per figure the median over the runs with the
@@ -33,6 +33,10 @@ import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests",
+                                "e2e"))
+from node_centres import node_centres  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 LARGEST_LEVEL = 30
@@ -193,7 +197,7 @@ def first_piece_node(folder, level):
     with open(os.path.join(folder, "levels", f"puzzle_{level}"), "rb") as file:
         data = file.read()
     column, row = struct.unpack_from("<bb", data, 151)
-    return row % 2 * 75 + column * 150 - 90, row * 150 - 60
+    return node_centres(WIDTH, HEIGHT)[(column, row)]
 
 
 def run_game(display, executable, folder, extra_environment):
@@ -290,7 +294,9 @@ def main():
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
     floor = os.path.join(arguments.build, "bench", "quorvane_floor")
     extra = {"QUORVANE_RENDERER": arguments.renderer} if arguments.renderer else {}
-    for tool in ("Xvfb", "xdotool", "xprop", "convert", executable, floor):
+    centres = os.path.join(arguments.build, "tools", "quorvane_node_centres")
+    os.environ["QUORVANE_NODE_CENTRES"] = centres
+    for tool in ("Xvfb", "xdotool", "xprop", "convert", executable, floor, centres):
         if not shutil.which(tool):
             sys.exit(f"frame_harness: {tool} is missing")
     work = tempfile.mkdtemp(prefix="quorvane-harness-")

@@ -16,6 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
+from node_centres import node_centres  # noqa: E402
 
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
@@ -28,7 +29,7 @@ ARM_STEPS = {1: (75, -150), 2: (150, 0), 4: (75, 150), 8: (-75, 150), 16: (-150,
 
 def node(column, row):
     """Node centre on a 1920 x 1080 display."""
-    return (row % 2 * 75 + column * 150 - 90, row * 150 - 60)
+    return node_centres(1920, 1080)[(column, row)]
 
 
 def press_at(session, x, y):

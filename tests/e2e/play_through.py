@@ -16,6 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
+from node_centres import node_centres  # noqa: E402
 
 GREEN = (0, 255, 0)
 RED = (255, 0, 0)
@@ -44,14 +45,13 @@ def bmp_pixel(path, x, y):
 
 
 class Board:
-    """Screen positions on this display: the board moves with the centred 1920 x 1080 picture."""
+    """Screen positions of the nodes on this display, as the game places them."""
 
     def __init__(self, width, height):
-        self.offset_x = int((width - 1920) / 2)
-        self.offset_y = int((height - 1080) / 2)
+        self.centres = node_centres(width, height)
 
     def node(self, column, row):
-        return (row % 2 * 75 + column * 150 - 90 + self.offset_x, row * 150 - 60 + self.offset_y)
+        return self.centres[(column, row)]
 
 
 def press_at(session, x, y):

@@ -75,7 +75,7 @@ class GamePathsTest : public testing::Test {
     int bodies = 0;
     for (std::int64_t row = 2; row <= 4; ++row) {
       for (std::int64_t column = 4; column <= 6; ++column) {
-        const Rgb pixel = headless::PixelAt(row % 2 * 75 + column * 150 - 90, row * 150 - 60);
+        const Rgb pixel = PixelAtNode(column, row);
         bodies += pixel.red == 0xF0 && pixel.green == 0xF0 && pixel.blue == 0x40;
       }
     }
@@ -174,7 +174,7 @@ TEST_F(GamePathsTest, ButtonHeldOntoAnEntryChoosesItAndBeatsEscapeInTheSameFrame
   EXPECT_EQ(RunGame(), 0);
   // Two title frames, then the level's first frame, whose keyboard sample still sees Escape.
   EXPECT_EQ(headless::FramesPresented(), 3);
-  const Rgb body = headless::PixelAt(4 * 150 - 90, 2 * 150 - 60);
+  const Rgb body = PixelAtNode(4, 2);
   EXPECT_EQ(body.blue, DarkBody & 0xFF) << "level 1 was shown";
 }
 
@@ -222,7 +222,7 @@ class EndSignalTest : public GamePathsTest, public testing::WithParamInterface<E
     if (chimes == 3 && thirdChimeAt_ == 0) {
       thirdChimeAt_ = frame;
     }
-    const Rgb body = headless::PixelAt(4 * 150 - 90, 2 * 150 - 60);
+    const Rgb body = PixelAtNode(4, 2);
     switch (GetParam().moment) {
       case EndSignalCase::Moment::Title:
         return frame == 3;

@@ -3,17 +3,14 @@
 
 #include "platform/headless/headless.h"
 
-namespace {
-
-// The node centre on a 1920 x 1080 display, where the board origin is (90, 60).
-std::int64_t NodeX(std::int64_t column, std::int64_t row) {
-  return row % 2 * 75 + column * 150 - 90;
-}
-std::int64_t NodeY(std::int64_t row) {
-  return row * 150 - 60;
+ScreenPoint GameNodeCentre(std::int64_t column, std::int64_t row) {
+  return NodeCentreFrom(BoardOriginFor(GameWidth, GameHeight), column, row);
 }
 
-}  // namespace
+Rgb PixelAtNode(std::int64_t column, std::int64_t row) {
+  const ScreenPoint centre = GameNodeCentre(column, row);
+  return headless::PixelAt(centre.x, centre.y);
+}
 
 void ClickMenuEntry(std::int64_t y) {
   headless::Hold(MenuX, y);
@@ -21,8 +18,9 @@ void ClickMenuEntry(std::int64_t y) {
 }
 
 void ClickNode(std::int64_t column, std::int64_t row) {
-  headless::Hold(NodeX(column, row), NodeY(row));
-  headless::Release(NodeX(column, row), NodeY(row));
+  const ScreenPoint centre = GameNodeCentre(column, row);
+  headless::Hold(centre.x, centre.y);
+  headless::Release(centre.x, centre.y);
 }
 
 void WaitOutFormedPause() {

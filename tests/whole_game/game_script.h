@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "model/board.h"
+#include "platform/platform.h"
+
 // Display size the whole-game tests run at.
 inline constexpr std::int64_t GameWidth = 1920;
 inline constexpr std::int64_t GameHeight = 1080;
@@ -14,6 +17,10 @@ inline constexpr std::int64_t ContinueY = GameHeight / 2 + 50 + 20;
 inline constexpr std::int64_t ResetY = GameHeight / 2 + 110 + 20;
 inline constexpr std::int64_t ExitY = GameHeight / 2 + 110 + 20;
 
+// The centre of grid position (column, row) on the game's display.
+ScreenPoint GameNodeCentre(std::int64_t column, std::int64_t row);
+// The framebuffer pixel at that centre.
+Rgb PixelAtNode(std::int64_t column, std::int64_t row);
 // Holds the button on a menu entry for one frame and lets go in the next.
 void ClickMenuEntry(std::int64_t y);
 // Presses and releases the left button over the centre of grid position (column, row).

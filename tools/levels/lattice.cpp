@@ -6,14 +6,6 @@
 static_assert(LatticeColumns == GridColumns && LatticeRows == GridRows,
               "the tools' lattice is the model's grid");
 
-namespace {
-
-// Where grid position (0, 0) lies on a 1920 x 1080 display: InitBoardGeometry's origin for that
-// size (a content test holds the two together).
-constexpr PixelPoint FullHdGridOrigin{-90, -60};
-
-}  // namespace
-
 bool OnLattice(Cell cell) {
   return cell.column >= 0 && cell.column < LatticeColumns && cell.row >= 0 &&
          cell.row < LatticeRows;
@@ -25,12 +17,8 @@ Cell ArmNeighbour(Cell cell, int bit) {
 }
 
 PixelPoint CellCentre(Cell cell) {
-  // NodeCentre is the lattice step plus the run's origin; taking away the centre of (0, 0) leaves
-  // the step alone, so the result does not depend on the screen the game was set up for.
-  const ScreenPoint node = NodeCentre(cell.column, cell.row);
-  const ScreenPoint zero = NodeCentre(0, 0);
-  return {FullHdGridOrigin.x + static_cast<int>(node.x - zero.x),
-          FullHdGridOrigin.y + static_cast<int>(node.y - zero.y)};
+  const ScreenPoint node = NodeCentreFrom(BoardOriginFor(1920, 1080), cell.column, cell.row);
+  return {static_cast<int>(node.x), static_cast<int>(node.y)};
 }
 
 namespace {
