@@ -5,7 +5,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_text.h"
-#include "editor/model_view.h"
 #include "editor/play_from_editor.h"
 #include "frame/asset_catalogue.h"
 #include "frame/input_sample.h"
@@ -17,6 +16,7 @@
 #include "render/backdrop.h"
 #include "render/play_field.h"
 #include "screens/text_button.h"
+#include "tools/levels/model_view.h"
 
 namespace {
 

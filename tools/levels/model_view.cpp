@@ -1,5 +1,5 @@
 // model_view.cpp: copies a tool board into NodeGrid, PieceTable and PlacementGrid.
-#include "editor/model_view.h"
+#include "tools/levels/model_view.h"
 
 #include "model/board.h"
 
