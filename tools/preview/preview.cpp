@@ -1,208 +1,203 @@
-// preview.cpp: composes a level as the play screen shows it (1920 x 1080), to look at the art.
+// preview.cpp: a level's first play frame, drawn by the game itself and written to a BMP file.
 //
-//   quorvane_preview <game dir> <source.txt> <level number> start|solved <out.ppm> [carried mask]
-// Draws the level's picture, the lattice, edges and node discs, then the link beams, the pieces
-// with their arms and glows, the hover ring over the first piece, a carried piece and the pointer.
-#include <cmath>
+//   quorvane_preview GAME_FOLDER LEVEL OUT.bmp [--formed SOURCE.txt] [--pointer X Y]
+//                    [--size WIDTHxHEIGHT]
+// Runs on the headless backend: the game's start-up loads the sprites and fonts of the game folder,
+// the level is set up as the level loop sets it up (model and backdrop), and the play loop draws
+// its first frame with the pointer resting at (X, Y) (1700, 950 unless given), so the hover ring,
+// the links, the glows and the pointer are exactly the game's. With --formed, the pieces stand as
+// in the level source's formed picture instead of the level file's start.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "frame/level_sequence.h"
+#include "frame/screen_layout.h"
+#include "frame/start_up.h"
+#include "model/board.h"
+#include "model/level_files.h"
+#include "model/model_reset.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "render/backdrop.h"
+#include "screens/play_loop.h"
 #include "tools/image/canvas.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/model_view.h"
 
 namespace {
 
-struct Screen {
-  Rgb8Image image{1920, 1080, std::vector<std::uint8_t>(1920 * 1080 * 3, 22)};
-
-  void Blend(int x, int y, int r, int g, int b, int alpha) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-      return;
-    }
-    std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
-    const int colour[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i) {
-      p[i] = static_cast<std::uint8_t>((p[i] * (255 - alpha) + colour[i] * alpha) / 255);
-    }
-  }
-
-  // Sprite with black transparent, blended at a global alpha.
-  void Sprite(const Rgb8Image& sprite, int x0, int y0, int alpha) {
-    for (int y = 0; y < sprite.height; ++y) {
-      for (int x = 0; x < sprite.width; ++x) {
-        const std::uint8_t* s = &sprite.rgb[(static_cast<std::size_t>(y) * sprite.width + x) * 3];
-        if (s[0] == 0 && s[1] == 0 && s[2] == 0) {
-          continue;
-        }
-        Blend(x0 + x, y0 + y, s[0], s[1], s[2], alpha);
-      }
-    }
-  }
-
-  void Line(int x0, int y0, int x1, int y1, int r, int g, int b, int alpha) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    while (true) {
-      Blend(x0, y0, r, g, b, alpha);
-      if (x0 == x1 && y0 == y1) {
-        break;
-      }
-      const int e2 = 2 * error;
-      if (e2 >= dy) {
-        error += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        error += dx;
-        y0 += sy;
-      }
-    }
-  }
+struct PreviewRequest {
+  std::string gameFolder;
+  std::int64_t level = 0;
+  std::string output;
+  std::string formedSource;  // empty: the level file's start
+  std::int64_t pointerX = 1700;
+  std::int64_t pointerY = 950;
+  std::int64_t width = 1920;
+  std::int64_t height = 1080;
 };
 
-Rgb8Image LoadSprite(const std::string& dir, const char* name) {
-  Rgb8Image image;
-  if (!ReadBmp(dir + "/images/" + name, image)) {
-    std::fprintf(stderr, "missing sprite %s\n", name);
+constexpr const char* Usage =
+    "usage: quorvane_preview GAME_FOLDER LEVEL OUT.bmp [--formed SOURCE.txt] [--pointer X Y]\n"
+    "                        [--size WIDTHxHEIGHT]\n";
+
+std::optional<std::int64_t> WholeNumber(const char* text) {
+  char* end = nullptr;
+  const long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0') {
+    return std::nullopt;
   }
-  return image;
+  return value;
 }
 
-PixelPoint Centre(Cell cell) {
-  return CellCentre(cell);
+bool ReadSize(const std::string& text, PreviewRequest& request) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) {
+    return false;
+  }
+  const auto width = WholeNumber(text.substr(0, cross).c_str());
+  const auto height = WholeNumber(text.substr(cross + 1).c_str());
+  if (!width || !height || *width < 1 || *height < 1 || *width > 8192 || *height > 8192) {
+    return false;
+  }
+  request.width = *width;
+  request.height = *height;
+  return true;
+}
+
+// The options after the three positional arguments; false on anything it does not understand.
+bool ReadOptions(int argc, char** argv, PreviewRequest& request) {
+  for (int index = 4; index < argc; ++index) {
+    const std::string option = argv[index];
+    if (option == "--formed" && index + 1 < argc) {
+      request.formedSource = argv[++index];
+    } else if (option == "--pointer" && index + 2 < argc) {
+      const auto x = WholeNumber(argv[index + 1]);
+      const auto y = WholeNumber(argv[index + 2]);
+      if (!x || !y) {
+        return false;
+      }
+      request.pointerX = *x;
+      request.pointerY = *y;
+      index += 2;
+    } else if (option == "--size" && index + 1 < argc) {
+      if (!ReadSize(argv[++index], request)) {
+        return false;
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<PreviewRequest> ReadRequest(int argc, char** argv) {
+  if (argc < 4) {
+    return std::nullopt;
+  }
+  PreviewRequest request;
+  request.gameFolder = argv[1];
+  const auto level = WholeNumber(argv[2]);
+  if (!level) {
+    return std::nullopt;
+  }
+  request.level = *level;
+  request.output = std::filesystem::absolute(argv[3]).string();
+  if (!ReadOptions(argc, argv, request)) {
+    return std::nullopt;
+  }
+  if (!request.formedSource.empty()) {
+    request.formedSource = std::filesystem::absolute(request.formedSource).string();
+  }
+  return request;
+}
+
+// Start-up as the game does it, on a headless screen of the requested size, in the game folder.
+bool StartInGameFolder(const PreviewRequest& request) {
+  std::error_code error;
+  std::filesystem::current_path(request.gameFolder, error);
+  if (error) {
+    std::fprintf(stderr, "cannot enter %s: %s\n", request.gameFolder.c_str(),
+                 error.message().c_str());
+    return false;
+  }
+  headless::Reset();
+  headless::SetScreenSize(request.width, request.height);
+  OpenDisplay("Quorvane");
+  LoadPlayAssets();
+  ResetModel();
+  CountLevelFiles();
+  if (request.level < 1 || request.level > LevelCount) {
+    std::fprintf(stderr, "%s holds levels 1 to %lld; there is no level %lld\n",
+                 request.gameFolder.c_str(), static_cast<long long>(LevelCount),
+                 static_cast<long long>(request.level));
+    return false;
+  }
+  LevelProgress = request.level;
+  InitBoardGeometry(ScreenLayout.ScreenWidth, ScreenLayout.ScreenHeight);
+  return true;
+}
+
+// The level as its first frame finds it: the level file's start, or the source's formed picture.
+bool SetUpPreviewLevel(const PreviewRequest& request) {
+  SetUpLevel();
+  if (request.formedSource.empty()) {
+    return true;
+  }
+  const ParseResult parsed = LoadLevelSource(request.formedSource);
+  if (!parsed.level) {
+    std::fprintf(stderr, "%s: %s\n", request.formedSource.c_str(), parsed.error.c_str());
+    return false;
+  }
+  ShowBoardInModel(parsed.level->solved);
+  ComposeLevelBackdrop();
+  return true;
+}
+
+// The play loop's first frame, the pointer resting at the requested place. Escape is held from
+// that step on, so the loop ends after its second frame.
+Image FirstPlayFrame(const PreviewRequest& request) {
+  Image first;
+  headless::SetFrameObserver([&first](const Image& frame, std::int64_t number) {
+    if (number == 1) {
+      first = frame;
+    }
+  });
+  headless::AddStep({request.pointerX, request.pointerY, {}, true});
+  RunPlayLoop();
+  return first;
+}
+
+bool WriteFrame(const Image& frame, const std::string& path) {
+  Rgb8Image rgb;
+  rgb.width = static_cast<int>(frame.width);
+  rgb.height = static_cast<int>(frame.height);
+  rgb.rgb.reserve(frame.pixels.size() * 3);
+  for (const std::uint32_t pixel : frame.pixels) {
+    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel));
+  }
+  if (!WriteBmp(path, rgb)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6) {
-    std::fprintf(
-        stderr,
-        "usage: quorvane_preview <game dir> <source> <level> start|solved <out.ppm> [mask]\n");
+  const std::optional<PreviewRequest> request = ReadRequest(argc, argv);
+  if (!request) {
+    std::fputs(Usage, stderr);
     return 2;
   }
-  const std::string dir = argv[1];
-  ParseResult parsed = LoadLevelSource(argv[2]);
-  if (!parsed.level) {
-    std::fprintf(stderr, "%s\n", parsed.error.c_str());
+  if (!StartInGameFolder(*request) || !SetUpPreviewLevel(*request)) {
     return 1;
   }
-  const int levelNumber = std::atoi(argv[3]);
-  const Board board = std::string(argv[4]) == "solved" ? parsed.level->solved : parsed.level->start;
-  const int carriedMask = argc > 6 ? std::atoi(argv[6]) : 0;
-  Screen screen;
-
-  // Backdrop: picture, lattice stripes, edges, node discs.
-  Rgb8Image picture;
-  if (ReadJpeg(dir + "/images/" + std::to_string((levelNumber + 1) % 8) + ".jpg", picture)) {
-    screen.image = picture;
-  }
-  for (int j = -900; j <= 1080 + 60 + 900; j += 300) {
-    for (int i = -900; i <= 1920 + 90 + 900; i += 150) {
-      screen.Line(i - 90, j - 60, i - 90 - 150, j - 60 + 300, 111, 111, 111, 41);
-      screen.Line(i - 90, j - 60, i - 90 + 150, j - 60 + 300, 111, 111, 111, 41);
-    }
-  }
-  for (int k = -900; k <= 1080 + 60 + 900; k += 150) {
-    screen.Line(0, k - 60, 1920, k - 60, 111, 111, 111, 41);
-  }
-  for (const Cell& cell : NodeCells(board)) {
-    for (int bit : {16, 4, 8}) {
-      const Cell other = ArmNeighbour(cell, bit);
-      if (!OnLattice(other) || board[other] == NoNode) {
-        continue;
-      }
-      const PixelPoint a = Centre(cell);
-      const PixelPoint b = Centre(other);
-      const int ox = bit == 16 ? 0 : 1;
-      const int oy = bit == 16 ? 1 : 0;
-      screen.Line(a.x - ox, a.y - oy, b.x - ox, b.y - oy, 100, 100, 100, 255);
-      screen.Line(a.x + ox, a.y + oy, b.x + ox, b.y + oy, 100, 100, 100, 255);
-      screen.Line(a.x, a.y, b.x, b.y, 200, 200, 200, 255);
-    }
-  }
-  for (const Cell& cell : NodeCells(board)) {
-    const PixelPoint c = Centre(cell);
-    for (int dy = -2; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 2; ++dx) {
-        if (std::abs(dx) + std::abs(dy) < 4) {
-          screen.Blend(c.x + dx, c.y + dy, 255, 255, 255, 255);
-        }
-      }
-    }
-  }
-
-  // Sprites, placed exactly as the play field places them.
-  const Rgb8Image body[2] = {LoadSprite(dir, "pieceN.bmp"), LoadSprite(dir, "pieceB.bmp")};
-  const Rgb8Image dark[3] = {LoadSprite(dir, "angle1.bmp"), LoadSprite(dir, "angle2.bmp"),
-                             LoadSprite(dir, "angle3.bmp")};
-  const Rgb8Image lit[3] = {LoadSprite(dir, "angleb1.bmp"), LoadSprite(dir, "angleb2.bmp"),
-                            LoadSprite(dir, "angleb3.bmp")};
-  const Rgb8Image glow = LoadSprite(dir, "light.bmp");
-  const Rgb8Image ring = LoadSprite(dir, "circle.bmp");
-  const Rgb8Image pointer = LoadSprite(dir, "souris.bmp");
-  const Rgb8Image beamH = LoadSprite(dir, "ligneH.bmp");
-  const Rgb8Image beamFall = LoadSprite(dir, "ligneD1.bmp");
-  const Rgb8Image beamRise = LoadSprite(dir, "ligneD2.bmp");
-  struct ArmDraw {
-    int bit, shape, dx, dy, gx, gy;
-  };
-  const ArmDraw arms[] = {{1, 2, 8, -55, -12, -12},  {2, 0, 28, -12, -8, -12},
-                          {4, 1, 10, 25, -12, -10},  {32, 1, -32, -55, -12, -12},
-                          {8, 2, -32, 26, -14, -10}, {16, 0, -60, -12, -12, -12}};
-
-  const std::vector<Cell> nodes = NodeCells(board);
-  for (const Cell& cell : nodes) {
-    if (PieceAt(board, cell) > 0) {
-      const PixelPoint c = Centre(cell);
-      screen.Sprite(ring, c.x - 58, c.y - 58, 120);
-      break;
-    }
-  }
-  for (const Cell& cell : nodes) {
-    const PixelPoint c = Centre(cell);
-    if (ArmLinked(board, cell, 1)) {
-      screen.Sprite(beamRise, c.x - 7, c.y - 150, 200);
-    }
-    if (ArmLinked(board, cell, 2)) {
-      screen.Sprite(beamH, c.x, c.y - 10, 200);
-    }
-    if (ArmLinked(board, cell, 4)) {
-      screen.Sprite(beamFall, c.x - 6, c.y, 200);
-    }
-  }
-  for (const Cell& cell : nodes) {
-    const int mask = PieceAt(board, cell);
-    if (mask == 0) {
-      continue;
-    }
-    const PixelPoint c = Centre(cell);
-    for (const ArmDraw& arm : arms) {
-      if ((mask & arm.bit) == 0) {
-        continue;
-      }
-      const bool linked = ArmLinked(board, cell, arm.bit);
-      screen.Sprite(linked ? lit[arm.shape] : dark[arm.shape], c.x + arm.dx, c.y + arm.dy, 255);
-      if (linked) {
-        screen.Sprite(glow, c.x + arm.dx + arm.gx, c.y + arm.dy + arm.gy, 30);
-      }
-    }
-    screen.Sprite(body[PieceComplete(board, cell) ? 1 : 0], c.x - 44, c.y - 44, 255);
-  }
-  const int mouseX = 1700;
-  const int mouseY = 950;
-  if (carriedMask > 0) {
-    for (const ArmDraw& arm : arms) {
-      if ((carriedMask & arm.bit) != 0) {
-        screen.Sprite(dark[arm.shape], mouseX + arm.dx, mouseY + arm.dy, 255);
-      }
-    }
-    screen.Sprite(body[0], mouseX - 44, mouseY - 44, 255);
-  }
-  screen.Sprite(pointer, mouseX, mouseY, 255);
-  return WritePpm(argv[5], screen.image) ? 0 : 1;
+  return WriteFrame(FirstPlayFrame(*request), request->output) ? 0 : 1;
 }
