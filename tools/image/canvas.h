@@ -57,5 +57,5 @@ bool WriteBmp(const std::string& path, const Rgb8Image& image);
 bool ReadBmp(const std::string& path, Rgb8Image& image);
 bool WriteJpeg(const std::string& path, const Rgb8Image& image, int quality);
 bool WritePpm(const std::string& path, const Rgb8Image& image);
-// Used by the preview and the tests to look at what was written.
+// Used by the tests to look at what was written.
 bool ReadJpeg(const std::string& path, Rgb8Image& image);
