@@ -9,6 +9,7 @@ Tools: Xvfb, xdotool, xwininfo (x11-utils) and ImageMagick's `import` and `conve
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -17,6 +18,12 @@ import time
 REQUIRED_TOOLS = ("Xvfb", "xdotool", "xwininfo", "import", "convert")
 SKIP_EXIT_CODE = 77  # CTest's SKIP_RETURN_CODE for the e2e tests
 DEFAULT_DEADLINE = 30.0
+
+# The menu entries: their labels' tops below the screen's middle line, and their hover colours.
+CONTINUE_TOP = 50   # "Continue" on the title
+LOWER_TOP = 110     # "Reset" on the title, "= EXIT =" on the ending
+GREEN = (0, 255, 0)  # "Continue" under the pointer
+RED = (255, 0, 0)    # "Reset" and "= EXIT =" under the pointer
 
 
 class ScenarioFailure(Exception):
@@ -73,6 +80,36 @@ class Screenshot:
 
 def colours_match(actual, expected, tolerance):
     return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+def count_near(shot, colour, left, top, right, bottom):
+    """Pixels of about this colour in the rectangle (right and bottom excluded)."""
+    return sum(1 for y in range(max(top, 0), min(bottom, shot.height))
+               for x in range(max(left, 0), min(right, shot.width))
+               if colours_match(shot.pixel(x, y), colour, 8))
+
+
+def bmp_pixel(path, x, y):
+    """Colour of pixel (x, y) of a 24-bit bottom-up BMP, such as the game's sprites."""
+    with open(path, "rb") as file:
+        data = file.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height = struct.unpack_from("<ii", data, 18)
+    row_bytes = (width * 3 + 3) // 4 * 4
+    start = offset + (height - 1 - y) * row_bytes + x * 3
+    blue, green, red = data[start:start + 3]
+    return (red, green, blue)
+
+
+def read_progress(folder):
+    """The level number in the game folder's progress file; None without one, its bytes when it
+    does not hold four."""
+    path = os.path.join(folder, "levels", "level")
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as file:
+        data = file.read()
+    return struct.unpack("<i", data)[0] if len(data) == 4 else data
 
 
 class Game:
@@ -245,6 +282,59 @@ class Session:
 
     def release_key(self, key):
         self.run(["xdotool", "keyup", key])
+
+    def press_at(self, x, y):
+        """A player's click at (x, y); returns the moment the button went down. The game samples
+        the button once per frame, so the fixed waits are part of the click itself: the button stays
+        down long enough for a frame to see it down, then up long enough for a frame to see it up
+        before whatever the scenario does next."""
+        self.move_pointer(x, y)
+        self.run(["xdotool", "mousedown", "1"])
+        pressed = time.monotonic()
+        time.sleep(0.3)
+        self.run(["xdotool", "mouseup", "1"])
+        time.sleep(0.1)
+        return pressed
+
+    # ---- The menu entries of the title and the ending ----
+
+    def entry_point(self, top):
+        """A point inside the menu label whose top lies `top` pixels below the middle line."""
+        return (self.width // 2, self.height // 2 + top + 20)
+
+    def label_shows(self, top, colour):
+        """Whether the menu label whose top lies `top` pixels below the middle line shows this
+        colour now."""
+        middle_x = self.width // 2
+        label_top = self.height // 2 + top
+        return count_near(self.screenshot(), colour, middle_x - 150, label_top, middle_x + 150,
+                          label_top + 50) > 20
+
+    def wait_for_label_colour(self, top, colour, deadline=DEFAULT_DEADLINE):
+        """Waits until the menu label whose top is `top` below the middle line shows its hover
+        colour."""
+        wait_until(lambda: self.label_shows(top, colour),
+                   f"the label {top} px below the middle in {colour}", deadline)
+
+    def hover_entry(self, top, colour):
+        """Moves the pointer onto a menu entry and waits until its label takes the hover colour."""
+        self.move_pointer(*self.entry_point(top))
+        self.wait_for_label_colour(top, colour)
+
+    def start_on_title(self, executable, game_folder, extra_environment=None, arguments=()):
+        """Starts the game and waits for its window and for its title menu to answer the pointer
+        ("Reset" turns red); returns the game."""
+        game = self.start_game(executable, game_folder, extra_environment, arguments)
+        game.wait_for_window()
+        self.hover_entry(LOWER_TOP, RED)
+        return game
+
+    def end_with_escape(self, game):
+        """Holds Escape until the game has ended; returns its exit code."""
+        self.hold_key("Escape")
+        code = game.wait_for_exit()
+        self.release_key("Escape")
+        return code
 
     # ---- Looking at the screen ----
 

@@ -12,14 +12,12 @@ import os
 import shutil
 import struct
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
+from e2e_harness import (CONTINUE_TOP, LOWER_TOP, RED, Session, bmp_pixel, check,  # noqa: E402
+                         colours_match, read_progress, run_scenario, wait_until)
 from node_centres import node_centres  # noqa: E402
 
-RED = (255, 0, 0)
-GREEN = (0, 255, 0)
 ROW = 4
 # The picture: a right arm, both arms, a left arm, in this order along row 4.
 PICTURE = {(6, ROW): (2,), (7, ROW): (2, 16), (8, ROW): (16,)}
@@ -32,37 +30,10 @@ def node(column, row):
     return node_centres(1920, 1080)[(column, row)]
 
 
-def press_at(session, x, y):
-    """A click held long enough that a frame samples the button down."""
-    session.move_pointer(x, y)
-    session.run(["xdotool", "mousedown", "1"])
-    time.sleep(0.2)
-    session.run(["xdotool", "mouseup", "1"])
-    time.sleep(0.1)
-
-
-def bmp_pixel(path, x, y):
-    with open(path, "rb") as file:
-        data = file.read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height = struct.unpack_from("<ii", data, 18)
-    row_bytes = (width * 3 + 3) // 4 * 4
-    start = offset + (height - 1 - y) * row_bytes + x * 3
-    blue, green, red = data[start:start + 3]
-    return (red, green, blue)
-
-
 def body_pixels(folder, cells, sprite):
     """A pixel of the body sprite on each cell's node, as the screen shows it."""
     colour = bmp_pixel(os.path.join(folder, "images", sprite), 44, 44 + 26)
     return {(node(*cell)[0], node(*cell)[1] + 26): colour for cell in cells}
-
-
-def hover_pixels(session, top, colour):
-    """Pixels of a menu entry's hover colour on the label whose top is `top` (every other one)."""
-    shot = session.screenshot()
-    return sum(1 for x in range(810, 1110, 2) for y in range(top, top + 50, 2)
-               if colours_match(shot.pixel(x, y), colour, 8))
 
 
 def copy_game_folder(session, built):
@@ -112,7 +83,7 @@ def make_level(session, editor, folder, number):
     pointer = bmp_pixel(os.path.join(folder, "images", "souris.bmp"), 1, 10)
     session.wait_for_pixels({(rest[0] + 1, rest[1] + 10): pointer}, 6)
     for cell in PICTURE:
-        press_at(session, *node(*cell))
+        session.press_at(*node(*cell))
         session.move_pointer(*rest)
         session.wait_for_pixels({node(*cell): (255, 255, 255)}, 6)
     for cell, arms in PICTURE.items():
@@ -120,7 +91,7 @@ def make_level(session, editor, folder, number):
         for bit in arms:
             step_x, step_y = ARM_STEPS[bit]
             length = math.hypot(step_x, step_y)
-            press_at(session, x + round(40 * step_x / length), y + round(40 * step_y / length))
+            session.press_at(x + round(40 * step_x / length), y + round(40 * step_y / length))
     session.move_pointer(*rest)
     session.wait_for_pixels(body_pixels(folder, PICTURE, "pieceB.bmp"), 6)  # all complete
     session.press_key("s")
@@ -137,12 +108,8 @@ def play_level(session, game, folder, number):
     check(solved != start, "the saved start is shuffled")
     with open(os.path.join(folder, "levels", "level"), "wb") as file:
         file.write(struct.pack("<i", number))
-    process = session.start_game(game, folder)
-    process.wait_for_window()
-    continue_y = 540 + 50
-    session.move_pointer(960, continue_y + 20)
-    wait_until(lambda: hover_pixels(session, continue_y, GREEN) > 5, "the title's menu")
-    press_at(session, 960, continue_y + 20)
+    process = session.start_on_title(game, folder)
+    session.press_at(*session.entry_point(CONTINUE_TOP))
     session.move_pointer(960, 1040)
     pieces = [cell for cell, value in start.items() if value]
     dark = body_pixels(folder, pieces, "pieceN.bmp")
@@ -160,22 +127,18 @@ def play_level(session, game, folder, number):
         source = next(c for c in board if c != cell and board[c] == wanted and board[c] != solved[c])
         clicks = [source, cell] + ([source] if board[cell] else [])
         for click in clicks:
-            press_at(session, *node(*click))
+            session.press_at(*node(*click))
         board[source], board[cell] = board[cell], board[source]
     session.move_pointer(1700, 900)
     # Every piece complete, for the two seconds before the level gives way.
     formed = body_pixels(folder, [cell for cell, value in solved.items() if value], "pieceB.bmp")
     session.wait_for_pixels(formed, 6)
     # It was the last level: after the pause the ending offers "= EXIT =".
-    exit_y = 540 + 110
-    session.move_pointer(960, exit_y + 20)
-    wait_until(lambda: hover_pixels(session, exit_y, RED) > 5,
-               "the ending's = EXIT = entry", deadline=30)
-    press_at(session, 960, exit_y + 20)
+    session.hover_entry(LOWER_TOP, RED)
+    session.press_at(*session.entry_point(LOWER_TOP))
     code = process.wait_for_exit()
     check(code == 0, f"game exit code {code}, expected 0")
-    with open(os.path.join(folder, "levels", "level"), "rb") as file:
-        check(struct.unpack("<i", file.read())[0] == number, "the progress file keeps the level")
+    check(read_progress(folder) == number, "the progress file keeps the level")
 
 
 def main(arguments):

@@ -23,31 +23,33 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
-from play_through import (GREEN, RED, Board, form_level, make_folder, press_at,  # noqa: E402
-                          read_progress, wait_for_label_colour)
+from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, Session, check,  # noqa: E402
+                         read_progress, run_scenario, wait_until)
+from play_through import Board, form_level, make_folder  # noqa: E402
 
 KILL_ROUNDS = 3
 
 
-def start_on_title(session, executable, folder):
-    """Starts the game and waits until its title answers the pointer."""
-    game = session.start_game(executable, folder)
-    game.wait_for_window()
-    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
-    wait_for_label_colour(session, session.height // 2 + 110, RED)
-    return game
-
-
 def press_continue(session):
-    press_at(session, session.width // 2, session.height // 2 + 50 + 20)
+    session.press_at(*session.entry_point(CONTINUE_TOP))
 
 
 def end_with_escape(session, game):
-    session.hold_key("Escape")
-    code = game.wait_for_exit()
-    session.release_key("Escape")
+    code = session.end_with_escape(game)
     check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
+
+
+def frames_go_on(session, game, what):
+    """Waits for two menu frames drawn after this moment, each answering a pointer move, so the
+    frame between them has drained its window events and sampled the keyboard; the game must still
+    run."""
+    for top, colour in ((CONTINUE_TOP, GREEN), (LOWER_TOP, RED)):
+        session.move_pointer(*session.entry_point(top))
+
+        def answered():
+            check(game.process.poll() is None, f"{what} ended the game: {game.error_output()}")
+            return session.label_shows(top, colour)
+        wait_until(answered, f"the title to answer the pointer after {what}")
 
 
 def signals(session, executable, built_game_folder):
@@ -56,7 +58,7 @@ def signals(session, executable, built_game_folder):
         folder = make_folder(session, built_game_folder)
         if read_progress(folder) is not None:
             os.remove(os.path.join(folder, "levels", "level"))  # left by the previous signal
-        game = start_on_title(session, executable, folder)
+        game = session.start_on_title(executable, folder)
         press_continue(session)
         form_level(session, folder, board, 1)
         game.send_signal(number)  # within the two seconds the formed board stays up
@@ -70,7 +72,7 @@ def signals(session, executable, built_game_folder):
 
 def focus_and_close(session, executable, built_game_folder):
     folder = make_folder(session, built_game_folder)
-    game = start_on_title(session, executable, folder)
+    game = session.start_on_title(executable, folder)
     other = subprocess.Popen(["xmessage", "-geometry", "+0+0", "another window"],
                              env=session.environment(), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
@@ -79,13 +81,12 @@ def focus_and_close(session, executable, built_game_folder):
                                                 "Xmessage"], allow_failure=True).split(),
                            "the other window")
         session.run(["xdotool", "windowfocus", "--sync", found[0]])
+        # Frames go on while Escape is held: without the focus, the keyboard sample sees it up.
         session.hold_key("Escape")
-        time.sleep(1.0)  # many frames: the keyboard sample sees Escape up without focus
-        session.release_key("Escape")
-        check(game.process.poll() is None, "Escape reached the game without its focus")
-        # Frames go on: the hover colour follows the pointer.
-        session.move_pointer(session.width // 2, session.height // 2 + 50 + 20)
-        wait_for_label_colour(session, session.height // 2 + 50, GREEN)
+        try:
+            frames_go_on(session, game, "Escape without the focus")
+        finally:
+            session.release_key("Escape")
         session.run(["xdotool", "windowfocus", "--sync", game.window])
     finally:
         other.kill()
@@ -133,10 +134,7 @@ def send_close_request(display_name, window):
 def ignores_close_requests(session, game):
     for _ in range(3):
         send_close_request(session.display, int(game.window))
-    time.sleep(1.0)
-    check(game.process.poll() is None, f"a close request ended the game: {game.error_output()}")
-    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
-    wait_for_label_colour(session, session.height // 2 + 110, RED)  # frames go on
+    frames_go_on(session, game, "a close request")
 
 
 def progress_bytes(folder):
@@ -154,11 +152,12 @@ def kill_loop(session, executable, built_game_folder):
         file.write(struct.pack("<i", -1000))
     for round_number in range(KILL_ROUNDS):
         before = read_progress(folder)
-        game = start_on_title(session, executable, folder)
+        game = session.start_on_title(executable, folder)
         press_continue(session)
         first = wait_until(lambda: read_progress(folder) != before and read_progress(folder),
                            "the first save", interval=0.005)
         check(first == before + 1, f"round {round_number}: saved {first}, expected {before + 1}")
+        # The kill's moment is the point of the round: near the second save, two seconds on.
         time.sleep(shuffle.uniform(1.9, 2.2))
         game.process.send_signal(signal.SIGKILL)
         game.wait_for_exit()

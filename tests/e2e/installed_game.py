@@ -18,9 +18,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
-from play_through import GREEN, Board, body_probe, press_at, read_progress  # noqa: E402
-from play_through import wait_for_label_colour  # noqa: E402
+from e2e_harness import (CONTINUE_TOP, Session, check, read_progress, run_scenario,  # noqa: E402
+                         wait_until)
+from play_through import Board, body_probe  # noqa: E402
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 NO_DISPLAY_EXIT = 1  # the game's own exit code without a display
@@ -120,8 +120,8 @@ def form_first_level(session, prefix, board):
     (first_column, first_row, _), (last_column, last_row, _) = records
     session.wait_for_pixels(dict([body_probe(data, board, first_column, first_row, "pieceN.bmp")]),
                             6)
-    press_at(session, *board.node(last_column, last_row))
-    press_at(session, *board.node(*free[0]))
+    session.press_at(*board.node(last_column, last_row))
+    session.press_at(*board.node(*free[0]))
     lit = dict([body_probe(data, board, first_column, first_row, "pieceB.bmp"),
                 body_probe(data, board, *free[0], "pieceB.bmp")])
     session.wait_for_pixels(lit, 6)
@@ -140,20 +140,14 @@ def play(session, cmake, build_dir):
 
     home = os.path.join(session.work_folder, "player home")
     os.mkdir(home)
-    game = session.start_game(f"{prefix}/bin/quorvane", session.work_folder,
-                              {"HOME": home, "XDG_DATA_HOME": None})
-    game.wait_for_window()
-    middle_x, middle_y = session.width // 2, session.height // 2
-    session.move_pointer(middle_x, middle_y + 50 + 10)  # over "Continue"; the press moves on
-    wait_for_label_colour(session, middle_y + 50, GREEN)
-    press_at(session, middle_x, middle_y + 50 + 20)  # Continue
+    game = session.start_on_title(f"{prefix}/bin/quorvane", session.work_folder,
+                                  {"HOME": home, "XDG_DATA_HOME": None})
+    session.press_at(*session.entry_point(CONTINUE_TOP))
     form_first_level(session, prefix, Board(session.width, session.height))
 
     folder = f"{home}/.local/share/quorvane"
     wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
-    session.hold_key("Escape")
-    code = game.wait_for_exit()
-    session.release_key("Escape")
+    code = session.end_with_escape(game)
     check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
     check(stat.S_ISREG(os.lstat(f"{folder}/levels/level").st_mode),
           "the progress file should be a file of the player's own")

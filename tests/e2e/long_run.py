@@ -13,8 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario  # noqa: E402
-from play_through import RED, press_at, wait_for_label_colour  # noqa: E402
+from e2e_harness import CONTINUE_TOP, Session, check, run_scenario  # noqa: E402
 
 SAMPLE_SECONDS = 30
 
@@ -45,11 +44,8 @@ def long_run(arguments):
                             dirs_exist_ok=True)
         if os.path.exists(os.path.join(folder, "levels", "level")):
             os.remove(os.path.join(folder, "levels", "level"))
-        game = session.start_game(executable, folder)
-        game.wait_for_window()
-        session.move_pointer(width // 2, height // 2 + 110 + 20)
-        wait_for_label_colour(session, height // 2 + 110, RED)
-        press_at(session, width // 2, height // 2 + 50 + 20)  # Continue
+        game = session.start_on_title(executable, folder)
+        session.press_at(*session.entry_point(CONTINUE_TOP))
         pid = game.process.pid
         start = time.monotonic()
         next_sample = start
@@ -63,14 +59,13 @@ def long_run(arguments):
                 next_sample += SAMPLE_SECONDS
             session.move_pointer(chooser.randrange(width), chooser.randrange(height))
             session.run(["xdotool", "mousedown", "1"])
+            # A random player's press lasts a random while; some end before a frame samples them.
             time.sleep(chooser.uniform(0.02, 0.15))
             session.run(["xdotool", "mouseup", "1"])
             clicks += 1
         print(f"{time.monotonic() - start:7.0f} {resident_kib(pid):9d} {open_files(pid):4d} "
               f"{clicks:6d}", flush=True)
-        session.hold_key("Escape")
-        code = game.wait_for_exit()
-        session.release_key("Escape")
+        code = session.end_with_escape(game)
         print(f"exit code {code}")
 
 

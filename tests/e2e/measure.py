@@ -26,7 +26,7 @@ def measure(executable, width, height):
         game = session.start_game(executable, folder)
         session.wait_for_pixels(expected, picture_fixture.COLOUR_TOLERANCE)
         first_frame = time.monotonic() - game.started_at
-        time.sleep(2.0)
+        time.sleep(2.0)  # a measurement window, not a wait for a state: the title settles first
         cpu_before, wall_before = game.cpu_seconds(), time.monotonic()
         time.sleep(IDLE_SECONDS)
         cpu = (game.cpu_seconds() - cpu_before) / (time.monotonic() - wall_before)

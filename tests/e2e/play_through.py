@@ -12,14 +12,12 @@ import os
 import shutil
 import struct
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, colours_match, run_scenario, wait_until  # noqa: E402
+from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, Session, bmp_pixel,  # noqa: E402
+                         check, read_progress, run_scenario, wait_until)
 from node_centres import node_centres  # noqa: E402
 
-GREEN = (0, 255, 0)
-RED = (255, 0, 0)
 # Two levels of three nodes in a row; the right-hand piece moves next to the left-hand one.
 LEVELS = {1: (4, (6, 7, 8)), 2: (3, (5, 6, 7))}  # level: (row, node columns)
 
@@ -32,18 +30,6 @@ def level_file(row, columns):
     return bytes(cells) + bytes([2, first, row, 2, last, row, 16])
 
 
-def bmp_pixel(path, x, y):
-    """Colour of pixel (x, y) of a 24-bit bottom-up BMP."""
-    with open(path, "rb") as file:
-        data = file.read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height = struct.unpack_from("<ii", data, 18)
-    row_bytes = (width * 3 + 3) // 4 * 4
-    start = offset + (height - 1 - y) * row_bytes + x * 3
-    blue, green, red = data[start:start + 3]
-    return (red, green, blue)
-
-
 class Board:
     """Screen positions of the nodes on this display, as the game places them."""
 
@@ -52,40 +38,6 @@ class Board:
 
     def node(self, column, row):
         return self.centres[(column, row)]
-
-
-def press_at(session, x, y):
-    """A player's click: long enough that a frame samples the button down. Returns the moment the
-    button went down."""
-    session.move_pointer(x, y)
-    session.run(["xdotool", "mousedown", "1"])
-    pressed = time.monotonic()
-    time.sleep(0.3)
-    session.run(["xdotool", "mouseup", "1"])
-    time.sleep(0.1)
-    return pressed
-
-
-def count_near(shot, colour, left, top, right, bottom):
-    return sum(1 for y in range(max(top, 0), min(bottom, shot.height))
-               for x in range(max(left, 0), min(right, shot.width))
-               if colours_match(shot.pixel(x, y), colour, 8))
-
-
-def wait_for_label_colour(session, top, colour):
-    """Waits until the menu label whose top is `top` shows pixels of its hover colour."""
-    middle = session.width // 2
-    wait_until(lambda: count_near(session.screenshot(), colour, middle - 150, top, middle + 150,
-                                  top + 50) > 20, f"a label at y {top} in {colour}")
-
-
-def read_progress(folder):
-    path = os.path.join(folder, "levels", "level")
-    if not os.path.exists(path):
-        return None
-    with open(path, "rb") as file:
-        data = file.read()
-    return struct.unpack("<i", data)[0] if len(data) == 4 else data
 
 
 def make_folder(session, built_game_folder, progress=None):
@@ -111,8 +63,8 @@ def form_level(session, folder, board, level):
     row, (first, middle, last) = LEVELS[level]
     dark = dict([body_probe(folder, board, first, row, "pieceN.bmp")])
     session.wait_for_pixels(dark, 6)
-    press_at(session, *board.node(last, row))   # lift the right-hand piece
-    press_at(session, *board.node(middle, row))  # and put it down next to the other one
+    session.press_at(*board.node(last, row))   # lift the right-hand piece
+    session.press_at(*board.node(middle, row))  # and put it down next to the other one
     light = dict([body_probe(folder, board, first, row, "pieceB.bmp"),
                   body_probe(folder, board, middle, row, "pieceB.bmp")])
     session.wait_for_pixels(light, 6)
@@ -121,24 +73,17 @@ def form_level(session, folder, board, level):
 def play_through(session, executable, built_game_folder):
     folder = make_folder(session, built_game_folder)
     board = Board(session.width, session.height)
-    game = session.start_game(executable, folder)
-    game.wait_for_window()
-    middle_x, middle_y = session.width // 2, session.height // 2
-
-    session.move_pointer(middle_x, middle_y + 50 + 20)
-    wait_for_label_colour(session, middle_y + 50, GREEN)
-    session.move_pointer(middle_x, middle_y + 110 + 20)
-    wait_for_label_colour(session, middle_y + 110, RED)
-    press_at(session, middle_x, middle_y + 50 + 20)  # Continue
+    game = session.start_on_title(executable, folder)  # "Reset" has turned red
+    session.hover_entry(CONTINUE_TOP, GREEN)
+    session.press_at(*session.entry_point(CONTINUE_TOP))
 
     form_level(session, folder, board, 1)
     wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
     form_level(session, folder, board, 2)
 
-    session.move_pointer(middle_x, middle_y + 110 + 20)
-    wait_for_label_colour(session, middle_y + 110, RED)  # "= EXIT =" on the ending screen
+    session.hover_entry(LOWER_TOP, RED)  # "= EXIT =" on the ending screen
     check(read_progress(folder) == 2, "forming the last level must not write the progress file")
-    press_at(session, middle_x, middle_y + 110 + 20)
+    session.press_at(*session.entry_point(LOWER_TOP))
     code = game.wait_for_exit()
     check(code == 0, f"exit code {code} after = EXIT =, expected 0; stderr: {game.error_output()}")
 
@@ -146,16 +91,11 @@ def play_through(session, executable, built_game_folder):
 def reset_then_escape(session, executable, built_game_folder):
     folder = make_folder(session, built_game_folder, progress=2)
     board = Board(session.width, session.height)
-    game = session.start_game(executable, folder)
-    game.wait_for_window()
-    session.move_pointer(session.width // 2, session.height // 2 + 110 + 20)
-    wait_for_label_colour(session, session.height // 2 + 110, RED)  # the title is running
-    press_at(session, session.width // 2, session.height // 2 + 110 + 20)  # Reset
+    game = session.start_on_title(executable, folder)
+    session.press_at(*session.entry_point(LOWER_TOP))  # Reset
     row, (first, _, _) = LEVELS[1]
     session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceN.bmp")]), 6)
-    session.hold_key("Escape")
-    code = game.wait_for_exit()
-    session.release_key("Escape")
+    code = session.end_with_escape(game)
     check(code == 0, f"exit code {code} after Escape, expected 0")
     check(read_progress(folder) == 2, f"progress file {read_progress(folder)}, expected 2 kept")
 

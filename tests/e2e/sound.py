@@ -14,12 +14,11 @@ import shutil
 import struct
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
-from play_through import GREEN, LEVELS, Board, body_probe, make_folder, press_at  # noqa: E402
-from play_through import read_progress, wait_for_label_colour  # noqa: E402
+from e2e_harness import (CONTINUE_TOP, Session, check, read_progress, run_scenario,  # noqa: E402
+                         wait_until)
+from play_through import LEVELS, Board, body_probe, make_folder  # noqa: E402
 
 RATE = 48000  # the null sink's rate and the recording's
 WINDOW = RATE // 200  # 5 ms of samples per loudness step
@@ -149,26 +148,23 @@ def sound(session, executable, built_game_folder):
                    "the recording of the silent output to run")
         game_environment = {"QUORVANE_AUDIO": None, "PULSE_SERVER": f"unix:{server.socket}",
                             "HOME": server.folder, "XDG_RUNTIME_DIR": f"{server.folder}/runtime"}
-        game = session.start_game(executable, folder, game_environment)
-        game.wait_for_window()
+        game = session.start_on_title(executable, folder, game_environment)
         board = Board(session.width, session.height)
-        middle_x, middle_y = session.width // 2, session.height // 2
-        session.move_pointer(middle_x, middle_y + 50 + 10)  # over "Continue"; the press moves on
-        wait_for_label_colour(session, middle_y + 50, GREEN)
-        press_at(session, middle_x, middle_y + 50 + 20)  # Continue
+        session.press_at(*session.entry_point(CONTINUE_TOP))
 
         level_ready(session, folder, board, 1)
         row, (_, middle, last) = LEVELS[1]
-        lifted = press_at(session, *board.node(last, row))
-        formed = press_at(session, *board.node(middle, row))
+        lifted = session.press_at(*board.node(last, row))
+        formed = session.press_at(*board.node(middle, row))
         wait_until(lambda: read_progress(folder) == 2, "level 2 to begin")
         level_ready(session, folder, board, 2)
         row, (_, _, last) = LEVELS[2]
-        lifted_again = press_at(session, *board.node(last, row))
-        time.sleep(1.0)  # the last tap plays out into the recording
-        session.hold_key("Escape")
-        code = game.wait_for_exit()
-        session.release_key("Escape")
+        lifted_again = session.press_at(*board.node(last, row))
+        # The last tap plays out: a second more of the recording (two bytes a sample).
+        recorded = os.path.getsize(recording)
+        wait_until(lambda: os.path.getsize(recording) >= recorded + RATE * 2,
+                   "a second more of the recording")
+        code = session.end_with_escape(game)
         check(code == 0, f"exit code {code} after Escape; stderr: {game.error_output()}")
     finally:
         for helper in (recorder, silence):
