@@ -34,12 +34,16 @@ import tempfile
 import threading
 import time
 
+# The end-to-end tests' node centres and their polling wait, one way to wait for a state.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests",
                                 "e2e"))
+from e2e_harness import wait_until  # noqa: E402
 from node_centres import node_centres  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 LARGEST_LEVEL = 30
+# Fixed waits here are measurement windows, not waits for a state: the game settles into the screen
+# being measured, then its CPU is counted over a fixed stretch of time.
 SETTLE_SECONDS = 1.0
 MEASURE_SECONDS = 3.0
 REFRESH_RATE = 60
@@ -48,17 +52,6 @@ DEADLINE = 30.0
 
 class HarnessError(Exception):
     pass
-
-
-def wait_until(probe, what, deadline=DEADLINE, interval=0.02):
-    end = time.monotonic() + deadline
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise HarnessError(f"timed out waiting for {what}")
-        time.sleep(interval)
 
 
 def cpu_seconds(pid):
@@ -103,7 +96,7 @@ class Display:
             self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                       "openbox")
+                       "openbox", DEADLINE)
         return self
 
     def __exit__(self, *exception):
@@ -132,7 +125,7 @@ class Display:
     def press(self, x, y):
         self.move(x, y)
         self.run(["xdotool", "mousedown", "1"])
-        time.sleep(0.2)
+        time.sleep(0.2)  # held long enough for a frame to sample the button down
         self.run(["xdotool", "mouseup", "1"])
 
 
@@ -162,7 +155,7 @@ class Traced:
             with self.lock:
                 found = [event for event in self.events if event[0] == name]
             return found[index] if len(found) > index else None
-        return wait_until(probe, f"trace event {name} #{index + 1}")
+        return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
 
     def cpu_share(self, server_pid):
         """Share of a core the process and the X server use over MEASURE_SECONDS."""
