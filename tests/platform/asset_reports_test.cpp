@@ -26,7 +26,7 @@ class AssetReportTest : public ::testing::Test {
   std::string Line(const std::string& name, const std::string& reason) const {
     return "Quorvane: could not load " + folder.File(name) + ": " + reason + ".\n";
   }
-  TempFolder folder;
+  TemporaryFolder folder;
 };
 
 struct Case {

@@ -29,7 +29,7 @@ class CompositionTest : public ::testing::Test {
     ShutdownPlatform();
     headless::Reset();
   }
-  TempFolder folder;
+  TemporaryFolder folder;
 };
 
 }  // namespace

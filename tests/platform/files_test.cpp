@@ -12,7 +12,7 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   void TearDown() override { headless::Reset(); }
-  TempFolder folder;
+  TemporaryFolder folder;
 };
 
 }  // namespace

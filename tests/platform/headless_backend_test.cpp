@@ -42,7 +42,7 @@ class HeadlessTest : public ::testing::Test {
     ShutdownPlatform();
     headless::Reset();
   }
-  TempFolder folder;
+  TemporaryFolder folder;
 };
 
 using Events = std::vector<WindowEventKind>;

@@ -242,7 +242,7 @@ TEST(JpegDecoding, TheEndMarkerIsFoundAsTheDecoderMeetsIt) {
 }
 
 TEST(PictureFiles, LoadByContentAndRefuseOthers) {
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteBytes(folder.File("named.jpg"), MakeBmp24(2, 1, {{1, 1, 1}, {2, 2, 2}}));
   WriteBytes(folder.File("picture.bmp"), BestJpeg(8, 8, 3, SolidRgb(8, 8, {100, 100, 100})));
   WriteBytes(folder.File("text.bmp"), {'h', 'e', 'l', 'l', 'o'});

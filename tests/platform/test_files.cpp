@@ -1,8 +1,5 @@
-// test_files.cpp: temporary folders and small picture and sound files written by the tests.
+// test_files.cpp: small picture and sound files written by the tests.
 #include "test_files.h"
-
-#include <cstdlib>
-#include <stdexcept>
 
 namespace {
 
@@ -19,19 +16,6 @@ void PutText(std::vector<std::uint8_t>& bytes, const char* text) {
 }
 
 }  // namespace
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    throw std::runtime_error("cannot make a temporary folder");
-  }
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 std::vector<std::uint8_t> MakeBmp24(int width, int height, const std::vector<Rgb>& pixels) {
   const int stride = (width * 3 + 3) / 4 * 4;

@@ -1,28 +1,11 @@
-// test_files.h: temporary folders and small picture and sound files written by the tests.
+// test_files.h: small picture and sound files written by the tests.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/support/game_folder.h"  // WriteBytes, ReadBytes
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+#include "tests/support/game_folder.h"  // TemporaryFolder, WriteBytes, ReadBytes
 
 // A bottom-up 24-bit BMP; pixels row by row from the top.
 std::vector<std::uint8_t> MakeBmp24(int width, int height, const std::vector<Rgb>& pixels);

@@ -1,25 +1,42 @@
 // game_folder.cpp: temporary game folders and the small file writers tests use to fill them.
 #include "tests/support/game_folder.h"
 
+#include <stdlib.h>
+
 #include <fstream>
-#include <random>
+#include <stdexcept>
 
 #include "tools/image/canvas.h"
 
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    throw std::runtime_error("cannot make a temporary folder");
+  }
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
 TemporaryGameFolder::TemporaryGameFolder() : previous_(std::filesystem::current_path()) {
-  std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() /
-          ("quorvane-test-" + std::to_string(seed()) + std::to_string(seed()));
-  std::filesystem::create_directories(path_ / "images");
-  std::filesystem::create_directories(path_ / "sfx");
-  std::filesystem::create_directories(path_ / "levels");
-  std::filesystem::current_path(path_);
+  // Readable by everyone, as a game folder is: some tests run the game as another user.
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder_.Path(), perms::owner_all | perms::group_read |
+                                                   perms::group_exec | perms::others_read |
+                                                   perms::others_exec);
+  for (const char* part : {"images", "sfx", "levels"}) {
+    std::filesystem::create_directories(folder_.Path() / part);
+  }
+  std::filesystem::current_path(folder_.Path());
 }
 
 TemporaryGameFolder::~TemporaryGameFolder() {
+  // The folder itself goes when folder_ does, after this.
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(path_, ignored);
 }
 
 std::vector<std::uint8_t> LevelFileBytes(const std::vector<std::pair<int, int>>& nodes,

@@ -1,5 +1,5 @@
-// game_folder.h: a fresh temporary game folder for a test, with writers for the files the game
-// reads.
+// game_folder.h: fresh temporary folders and game folders for a test, with writers for the files
+// the game reads.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,23 @@
 
 #include "platform/raster/image.h"
 
-// Creates an empty folder with images/, sfx/ and levels/, and makes it the current folder for the
-// object's lifetime; the previous current folder comes back and the folder is removed at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A temporary folder with images/, sfx/ and levels/, made the current folder for the object's
+// lifetime; the previous current folder comes back before the folder is removed.
 class TemporaryGameFolder {
  public:
   TemporaryGameFolder();
@@ -18,11 +33,11 @@ class TemporaryGameFolder {
   TemporaryGameFolder(const TemporaryGameFolder&) = delete;
   TemporaryGameFolder& operator=(const TemporaryGameFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
   std::filesystem::path previous_;
+  TemporaryFolder folder_;
 };
 
 struct PieceRecord {
