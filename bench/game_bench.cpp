@@ -71,7 +71,7 @@ void PlayFrame(benchmark::State& state) {
     DrawHoverRing(hovered.x, hovered.y);
     AdvanceGlowPulse();
     DrawBoardPasses();
-    DrawSpriteBlended(SpriteId::Pointer, hovered.x, hovered.y, 255);
+    DrawSpriteBlended(SpriteId::Pointer, hovered.x, hovered.y, FullAlpha);
     PresentScreen();
   }
 }

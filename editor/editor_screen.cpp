@@ -265,7 +265,7 @@ void DrawFrame() {
       DrawQuestionFrame();
       break;
   }
-  DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, 255);
+  DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);
   PresentScreen();
   SleepOneMillisecond();
 }

@@ -55,7 +55,7 @@ void RunEndingScreen() {
     if (TextButton("= EXIT =", ScreenLayout.ScreenHeight / 2 + 110, ExitHover)) {
       return;
     }
-    DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, 255);
+    DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);
     PresentScreen();
     SleepOneMillisecond();
     // Escape does nothing here, but the system asking the game to end does end it.

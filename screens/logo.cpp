@@ -8,5 +8,5 @@
 void DrawLogo() {
   const std::int64_t x = ScreenLayout.ScreenWidth / 2 - SpriteWidth(SpriteId::Logo) / 2;
   const std::int64_t y = ScreenLayout.ScreenHeight / 2 - SpriteHeight(SpriteId::Logo) - 50;
-  DrawSpriteBlended(SpriteId::Logo, x, y, 255);
+  DrawSpriteBlended(SpriteId::Logo, x, y, FullAlpha);
 }

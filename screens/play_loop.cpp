@@ -21,7 +21,7 @@ PlayLoopOutcome RunPlayLoop() {
     AdvanceGlowPulse();
     DrawBoardPasses();
     DrawCarriedPiece(mouseX, mouseY);
-    DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, 255);
+    DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, FullAlpha);
     PresentScreen();
     SleepOneMillisecond();
     switch (CheckLevel()) {

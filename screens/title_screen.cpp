@@ -39,7 +39,7 @@ TitleChoice RunTitleScreen() {
     if (TextButton("Reset", middle + 110, ResetHover)) {
       return TitleChoice::Reset;
     }
-    DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, 255);
+    DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);
     PresentScreen();
     SampleKeyboardState();
     SleepOneMillisecond();
