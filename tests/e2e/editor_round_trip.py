@@ -1,6 +1,7 @@
 """editor_round_trip.py: a level made with the mouse in the real editor, then played in the real game.
 
 Usage: editor_round_trip.py EDITOR GAME BUILT_GAME_FOLDER
+with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
 The editor starts on a copy of the built game folder and makes the next level by clicks: three nodes
 in a row and three pieces that link into a line. It shuffles (S), saves (Ctrl+S) and leaves (Escape)
 with exit code 0. The game then continues at that level, which is formed by moving its pieces with

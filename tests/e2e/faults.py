@@ -2,6 +2,7 @@
 a hard kill while it saves.
 
 Usage: faults.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT
+with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
 GAME_FOLDER is the built game folder, whose sprites the scenarios use; the levels are fixtures.
 Scenarios:
   signals        SIGTERM, SIGINT and SIGHUP, each sent during the pause after a formed level: the game

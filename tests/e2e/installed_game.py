@@ -1,6 +1,7 @@
 """installed_game.py: the game installed into a temporary prefix and started through its launcher.
 
 Usage: installed_game.py CMAKE BUILD_DIR SCENARIO WIDTHxHEIGHT
+with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
 Scenarios:
   play     install, check the installed files, make the prefix read-only, start the launcher with
            HOME in a temporary folder, form level 1 with the mouse and press Escape: the progress

@@ -1,6 +1,7 @@
 """play_through.py: the real game played with the mouse, from the title through two levels to the end.
 
 Usage: play_through.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT
+with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
 GAME_FOLDER is the built game folder, whose sprites the scenarios use; the levels are fixtures.
 Scenarios:
   play-through       hover colours of the menu, Continue, two levels formed by moving pieces, the

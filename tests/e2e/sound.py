@@ -1,6 +1,7 @@
 """sound.py: the real game's sounds, heard through a PulseAudio server with a silent output.
 
 Usage: sound.py EXECUTABLE GAME_FOLDER WIDTHxHEIGHT
+with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
 Starts a private PulseAudio server whose only output is a null sink, records that sink's monitor
 while the game runs with its real audio output, lifts and puts down a piece to form level 1 (a tap
 and the chime) and lifts a piece on level 2 (a tap). The recording must hold exactly these three
