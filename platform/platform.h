@@ -75,6 +75,12 @@ void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1
               int alpha);
 // Filled disc; radius 2 covers 21 pixels in rows of 3, 5, 5, 5, 3. Compositions only.
 void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, Rgb colour);
+// Draws a BMP or JPEG file opaque onto the open composition's canvas at (x, y), leaving the pixels
+// that loading it into a sprite and drawing that opaque would leave, but without keeping it in a
+// sprite: a JPEG is decoded straight onto the canvas, so no picture-sized buffer is made or kept.
+// False when no composition is open or the file gives no picture; the canvas may then hold part of
+// a damaged one.
+bool DrawPictureOnComposition(const std::string& path, std::int64_t x, std::int64_t y);
 // Ends the composition and stores the whole canvas in a sprite, replacing what it held.
 void CaptureComposition(int spriteId);
 

@@ -95,6 +95,21 @@ void DrawNodeDiscs() {
   }
 }
 
+// The level's picture, loaded into the backdrop sprite and drawn opaque. The backdrop sprite is
+// captured into at the end of the composition, so the picture goes straight onto the canvas rather
+// than through a picture-sized sprite of its own. A file that gives no picture leaves the sprite as
+// it was, drawn in its place; the canvas is then begun again, as it may hold part of a damaged one.
+void DrawLevelPicture() {
+  const std::string path = LevelPicturePath(LevelProgress);
+  if (DrawPictureOnComposition(path, PictureOffsetX(), PictureOffsetY())) {
+    return;
+  }
+  BeginComposition();
+  ClearScreen(FillColour);
+  LoadSprite(SpriteId::Backdrop, path);
+  DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
+}
+
 }  // namespace
 
 std::string LevelPicturePath(std::int64_t level) {
@@ -104,8 +119,7 @@ std::string LevelPicturePath(std::int64_t level) {
 void ComposeLevelBackdrop() {
   BeginComposition();
   ClearScreen(FillColour);
-  LoadSprite(SpriteId::Backdrop, LevelPicturePath(LevelProgress));
-  DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
+  DrawLevelPicture();
   DrawDiagonalStripes();
   DrawHorizontalStripes();
   DrawBoardEdges();

@@ -9,11 +9,13 @@
 
 #include "platform/backend.h"
 #include "platform/common/composition.h"
+#include "platform/common/paths.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/sprite_store.h"
 #include "platform/common/text_render.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
+#include "platform/raster/decode.h"
 #include "platform/raster/draw.h"
 
 namespace {
@@ -74,6 +76,11 @@ void CaptureComposition(int spriteId) {
   std::transform(CanvasImage.pixels.begin(), CanvasImage.pixels.end(), captured.pixels.begin(),
                  KeyBlack);
   StoreSprite(spriteId, std::move(captured));
+}
+
+bool DrawPictureOnComposition(const std::string& path, std::int64_t x, std::int64_t y) {
+  Image* canvas = Canvas();
+  return canvas && DrawImageFileOpaque(NativePath(path), *canvas, x, y) == PictureProblem::None;
 }
 
 void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y) {

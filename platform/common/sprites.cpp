@@ -66,12 +66,14 @@ void StoreSprite(int spriteId, Image image) {
   BackendForgetSprite(spriteId);
 }
 
+// The replaced image is let go rather than kept as the spare: where the backend keeps captures,
+// level pictures go straight onto the canvas and no picture-sized spare is wanted (on the title it
+// would be the title picture, 8 MB held for nothing).
 void StoreSpriteSize(int spriteId, std::int64_t width, std::int64_t height) {
   Image sized;
   sized.width = width;
   sized.height = height;
   std::swap(Sprites[spriteId], sized);
-  RecycleImage(std::move(sized));
 }
 
 void DropAllSprites() {

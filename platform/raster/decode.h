@@ -42,6 +42,11 @@ DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 // The same into `image`, reusing its pixel storage where it is large enough (level set-up decodes
 // into the storage of the picture before): the problem, or None with the image filled.
 PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& image);
+// Decodes straight onto `target` with the picture's top-left corner at (x, y), clipped, leaving
+// what decoding the picture into an image and drawing that opaque there would: no picture-sized
+// buffer is made. On a problem the rows decoded before it are already drawn.
+PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, Image& target, std::int64_t x,
+                              std::int64_t y);
 
 // Every scan of a progressive JPEG passes over the whole picture, and a scan can cost a few bytes,
 // so a small file with many scans keeps the decoder busy for seconds. Encoders write at most about
@@ -52,6 +57,10 @@ constexpr int JpegScanLimit = 32;
 DecodedPicture LoadImageFile(const std::string& path);
 // The same into `image`, whose storage a JPEG reuses: the problem, or None with the image filled.
 PictureProblem LoadImageFileInto(const std::string& path, Image& image);
+// Reads a picture file and draws it opaque onto `target` at (x, y), a JPEG without decoding it
+// into an image of its own. On a problem the target may hold part of the picture.
+PictureProblem DrawImageFileOpaque(const std::string& path, Image& target, std::int64_t x,
+                                   std::int64_t y);
 
 // A few words saying what the problem is, for messages: "file not found", ...
 const char* PictureProblemText(PictureProblem problem);

@@ -1,4 +1,5 @@
 // jpeg_decode.cpp: JPEG decoding through libjpeg, refusing oversized, damaged and costly files.
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstddef>
@@ -115,9 +116,66 @@ void KeyBlackRow(std::uint32_t* row, std::size_t width) {
   }
 }
 
-// Decodes into `image`, reusing its storage. It lives in the caller, so the jump back on an error
-// skips no C++ destructor. Gives the problem, or None with the image filled.
-PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image) {
+// Where the decoded rows go: appended to an image of the picture's own size, or drawn opaque onto
+// a target at an offset, each row decoded in place where it fits whole and through `spareRow`
+// where the target clips it.
+struct RowSink {
+  Image* image = nullptr;
+  Image* target = nullptr;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::vector<std::uint32_t>* spareRow = nullptr;
+};
+
+// Reads the header and judges it; None when the caller may start decompressing.
+PictureProblem ReadHeader(jpeg_decompress_struct& info, const std::vector<std::uint8_t>& bytes) {
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  return JudgeHeader(info);
+}
+
+// The memory the next row decodes into.
+std::uint32_t* NextRow(RowSink& sink, const jpeg_decompress_struct& info) {
+  const std::size_t width = info.output_width;
+  if (sink.image) {
+    return AppendRow(*sink.image, width);
+  }
+  const Image& target = *sink.target;
+  const std::int64_t row = sink.y + info.output_scanline;
+  const bool fits = row >= 0 && row < target.height && sink.x >= 0 &&
+                    sink.x + static_cast<std::int64_t>(width) <= target.width;
+  if (fits) {
+    return sink.target->pixels.data() + row * target.width + sink.x;
+  }
+  sink.spareRow->resize(width);
+  return sink.spareRow->data();
+}
+
+// Finishes a decoded row: keys black in an image of its own; copies the visible part of a clipped
+// row onto the target. libjpeg writes alpha 255 everywhere, which is what an opaque draw leaves,
+// black included.
+void FinishRow(RowSink& sink, std::uint32_t* row, std::int64_t rowIndex, std::size_t width) {
+  if (sink.image) {
+    KeyBlackRow(row, width);
+    return;
+  }
+  Image& target = *sink.target;
+  const std::int64_t targetRow = sink.y + rowIndex;
+  if (row != sink.spareRow->data() || targetRow < 0 || targetRow >= target.height) {
+    return;
+  }
+  const std::int64_t left = std::max<std::int64_t>(sink.x, 0);
+  const std::int64_t right =
+      std::min<std::int64_t>(sink.x + static_cast<std::int64_t>(width), target.width);
+  if (left < right) {
+    std::copy(row + (left - sink.x), row + (right - sink.x),
+              target.pixels.begin() + targetRow * target.width + left);
+  }
+}
+
+// Decodes into the sink. Every object with a destructor lives in the caller, so the jump back on
+// an error skips none. Gives the problem, or None with every row delivered.
+PictureProblem DecodeTo(const std::vector<std::uint8_t>& bytes, RowSink sink) {
   jpeg_decompress_struct info;
   DecodeSession session;
   info.err = jpeg_std_error(&session.manager);
@@ -130,27 +188,28 @@ PictureProblem DecodeInto(const std::vector<std::uint8_t>& bytes, Image& image) 
   }
   jpeg_create_decompress(&info);
   info.progress = &session.progress;
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  if (const PictureProblem problem = JudgeHeader(info); problem != PictureProblem::None) {
+  if (const PictureProblem problem = ReadHeader(info, bytes); problem != PictureProblem::None) {
     jpeg_destroy_decompress(&info);
     return problem;
   }
   info.out_color_space = PixelByteOrder;
   jpeg_start_decompress(&info);
-  image.width = info.output_width;
-  image.height = info.output_height;
-  // Reserved, not filled: only the rows that decode are ever touched.
-  image.pixels.clear();
-  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
+  if (sink.image) {
+    sink.image->width = info.output_width;
+    sink.image->height = info.output_height;
+    // Reserved, not filled: only the rows that decode are ever touched.
+    sink.image->pixels.clear();
+    sink.image->pixels.reserve(static_cast<std::size_t>(sink.image->width * sink.image->height));
+  }
   while (info.output_scanline < info.output_height) {
-    std::uint32_t* row = AppendRow(image, info.output_width);
+    const std::int64_t rowIndex = info.output_scanline;
+    std::uint32_t* row = NextRow(sink, info);
     JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
     if (jpeg_read_scanlines(&info, rows, 1) != 1) {
       jpeg_destroy_decompress(&info);
       return PictureProblem::Corrupt;
     }
-    KeyBlackRow(row, info.output_width);
+    FinishRow(sink, row, rowIndex, info.output_width);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -163,7 +222,19 @@ PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& ima
   if (bytes.empty()) {
     return PictureProblem::NotPicture;
   }
-  return ReachesEndOfImage(bytes) ? DecodeInto(bytes, image) : PictureProblem::Corrupt;
+  return ReachesEndOfImage(bytes) ? DecodeTo(bytes, {&image}) : PictureProblem::Corrupt;
+}
+
+PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, Image& target, std::int64_t x,
+                              std::int64_t y) {
+  if (bytes.empty()) {
+    return PictureProblem::NotPicture;
+  }
+  if (!ReachesEndOfImage(bytes)) {
+    return PictureProblem::Corrupt;
+  }
+  std::vector<std::uint32_t> spareRow;
+  return DecodeTo(bytes, {nullptr, &target, x, y, &spareRow});
 }
 
 DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/raster/decode.h"
+#include "platform/raster/draw.h"
 
 namespace {
 
@@ -67,6 +68,26 @@ PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
   }
   if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
     return DecodeJpegInto(bytes, image);
+  }
+  return PictureProblem::NotPicture;
+}
+
+PictureProblem DrawImageFileOpaque(const std::string& path, Image& target, std::int64_t x,
+                                   std::int64_t y) {
+  const FileBytes file = ReadPictureFile(path);
+  if (file.problem != PictureProblem::None) {
+    return file.problem;
+  }
+  const std::vector<std::uint8_t>& bytes = file.bytes;
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+    const DecodedPicture bmp = DecodeBmp(bytes);
+    if (bmp.image) {
+      BlitOpaque(target, *bmp.image, x, y);
+    }
+    return bmp.problem;
+  }
+  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    return DecodeJpegOnto(bytes, target, x, y);
   }
   return PictureProblem::NotPicture;
 }

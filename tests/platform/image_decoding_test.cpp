@@ -10,6 +10,7 @@
 #include "tests/support/jpeg_encode.h"
 
 #include "platform/raster/decode.h"
+#include "platform/raster/draw.h"
 #include "platform/raster/pixel.h"
 #include "test_files.h"
 
@@ -239,6 +240,57 @@ TEST(JpegDecoding, TheEndMarkerIsFoundAsTheDecoderMeetsIt) {
   }
   const Bytes commentedCut(commented.begin(), commented.end() - 2);
   EXPECT_EQ(DecodeJpeg(commentedCut).problem, PictureProblem::Corrupt);
+}
+
+// Decoding straight onto a canvas must leave exactly what decoding into an image and drawing it
+// opaque leaves, wherever the picture sits: inside, across every edge, and wholly outside.
+TEST(JpegDecoding, DecodingOntoATargetMatchesAnOpaqueDrawOfTheDecodedImage) {
+  Bytes samples;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const bool black = x < 4 && y < 4;  // a pure black corner, drawn black and opaque
+      samples.insert(samples.end(), {static_cast<std::uint8_t>(black ? 0 : 12 * x),
+                                     static_cast<std::uint8_t>(black ? 0 : 20 * y),
+                                     static_cast<std::uint8_t>(black ? 0 : 90)});
+    }
+  }
+  const Bytes bytes = BestJpeg(20, 12, 3, samples);
+  const std::optional<Image> decoded = DecodeJpeg(bytes).image;
+  ASSERT_TRUE(decoded);
+  const std::pair<std::int64_t, std::int64_t> offsets[] = {
+      {0, 0}, {3, 2}, {-5, -3}, {10, 4}, {-19, 11}, {30, 0}, {0, -12}, {-25, -40}};
+  for (const auto& [x, y] : offsets) {
+    Image expected = MakeImage(24, 16);
+    ClearImage(expected, {7, 8, 9});
+    Image target = expected;
+    BlitOpaque(expected, *decoded, x, y);
+    EXPECT_EQ(DecodeJpegOnto(bytes, target, x, y), PictureProblem::None);
+    EXPECT_EQ(target.pixels, expected.pixels) << "picture at " << x << ", " << y;
+  }
+}
+
+TEST(JpegDecoding, DecodingOntoATargetRefusesWhatDecodingRefuses) {
+  const Bytes bytes = BestJpeg(16, 16, 3, SolidRgb(16, 16, {10, 200, 30}));
+  Image target = MakeImage(16, 16);
+  EXPECT_EQ(DecodeJpegOnto({}, target, 0, 0), PictureProblem::NotPicture);
+  EXPECT_EQ(DecodeJpegOnto(Bytes(bytes.begin(), bytes.end() - 20), target, 0, 0),
+            PictureProblem::Corrupt);
+  Bytes garbage = {0xFF, 0xD8};
+  garbage.resize(400, 0x5A);
+  EXPECT_EQ(DecodeJpegOnto(garbage, target, 0, 0), PictureProblem::Corrupt);
+
+  // Damage in the middle of the coded data is met only after rows before it are drawn.
+  Bytes samples;
+  for (int index = 0; index < 64 * 256; ++index) {
+    const auto tone = static_cast<std::uint8_t>(index * 37 % 251);
+    samples.insert(samples.end(), {tone, static_cast<std::uint8_t>(255 - tone), 90});
+  }
+  Bytes damaged = BestJpeg(64, 256, 3, samples);
+  std::fill(damaged.begin() + static_cast<long>(damaged.size() / 2),
+            damaged.begin() + static_cast<long>(damaged.size() / 2 + 256), 0xFE);
+  Image canvas = MakeImage(64, 256);
+  EXPECT_EQ(DecodeJpegOnto(damaged, canvas, 0, 0), PictureProblem::Corrupt);
+  EXPECT_NE(canvas.pixels.front(), 0u) << "the first row was drawn";
 }
 
 TEST(PictureFiles, LoadByContentAndRefuseOthers) {

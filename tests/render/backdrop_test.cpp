@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/jpeg_encode.h"
 
 namespace {
 
@@ -121,6 +122,23 @@ TEST_F(BackdropTest, PictureSitsAtThePictureOffsetsAndAMissingOneKeepsTheOldBack
   Compose(2560, 1440, {}, 2);
   EXPECT_LT(Grey(320, y), 60);
   EXPECT_GT(Grey(320 + 320, y + 180), 140);
+}
+
+// A damaged JPEG gives no picture, even though the rows before the damage decode: the level shows
+// what a missing picture shows, with no strip of the damaged one left on the backdrop.
+TEST_F(BackdropTest, ADamagedPictureLeavesNoPartOfItOnTheBackdrop) {
+  std::vector<std::uint8_t> samples;
+  for (int index = 0; index < 1920 * 1080; ++index) {
+    samples.insert(samples.end(), {250, 250, 250});
+  }
+  std::vector<std::uint8_t> damaged = EncodeJpeg(1920, 1080, 3, samples, 90);
+  // A run of one bits in the middle of the coded data is no Huffman code: the decoder stops there.
+  std::fill(damaged.begin() + static_cast<long>(damaged.size() / 2),
+            damaged.begin() + static_cast<long>(damaged.size() / 2 + 64), 0xFE);
+  WriteBytes("images/2.jpg", damaged);
+  Compose(1920, 1080, {});
+  EXPECT_LT(Grey(100, 20), 60) << "the top rows decoded before the damage are not kept";
+  EXPECT_LT(Grey(100, 1000), 60);
 }
 
 }  // namespace
