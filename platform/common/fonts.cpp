@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/common/shared_platform.h"
@@ -19,6 +21,41 @@ std::map<int, TTF_Font*> Fonts;
 TTF_Font* FindFont(int fontId) {
   const auto found = Fonts.find(fontId);
   return found == Fonts.end() ? nullptr : found->second;
+}
+
+struct TextSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+// Menu entries are measured every frame; shaping the same text again each time is most of an idle
+// title frame's work. Sizes are kept per font and text until that font is replaced or closed. A
+// cache that fills up (text that keeps changing) is simply emptied.
+constexpr std::size_t MostMeasuredTexts = 64;
+std::map<std::pair<int, std::string>, TextSize> MeasuredTexts;
+
+void ForgetMeasuredTexts(int fontId) {
+  std::erase_if(MeasuredTexts, [fontId](const auto& entry) { return entry.first.first == fontId; });
+}
+
+// The measured extent of one line of text; 0 by 0 for an absent font.
+TextSize MeasureText(int fontId, const std::string& text) {
+  auto key = std::make_pair(fontId, text);
+  if (const auto found = MeasuredTexts.find(key); found != MeasuredTexts.end()) {
+    return found->second;
+  }
+  TTF_Font* font = FindFont(fontId);
+  int width = 0;
+  int height = 0;
+  TextSize size;
+  if (font && TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0) {
+    size = {width, height};
+  }
+  if (MeasuredTexts.size() >= MostMeasuredTexts) {
+    MeasuredTexts.clear();
+  }
+  MeasuredTexts.emplace(std::move(key), size);
+  return size;
 }
 
 // Copies the alpha of a rendered surface into a white coverage image.
@@ -93,6 +130,7 @@ void LoadFont(int fontId, const std::string& faceName, int points) {
     TTF_CloseFont(old);
   }
   Fonts[fontId] = font;
+  ForgetMeasuredTexts(fontId);
   BackendForgetFont(fontId);
 }
 
@@ -101,27 +139,8 @@ void CloseAllFonts() {
     TTF_CloseFont(font);
   }
   Fonts.clear();
+  MeasuredTexts.clear();
 }
-
-namespace {
-
-struct TextSize {
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-};
-
-// The measured extent of one line of text; 0 by 0 for an absent font.
-TextSize MeasureText(int fontId, const std::string& text) {
-  TTF_Font* font = FindFont(fontId);
-  int width = 0;
-  int height = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
-    return {};
-  }
-  return {width, height};
-}
-
-}  // namespace
 
 std::int64_t TextWidth(int fontId, const std::string& text) {
   return MeasureText(fontId, text).width;

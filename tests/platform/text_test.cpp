@@ -93,6 +93,19 @@ TEST_F(TextTest, AFaceThatCannotOpenLeavesTheNumberAsItWas) {
   EXPECT_EQ(TextWidth(TitleFont, "Continue"), before);
 }
 
+// Sizes are measured once per font and text; a font number loaded anew, and one loaded after it
+// measured as absent, must measure in its new font.
+TEST_F(TextTest, AFontLoadedAgainMeasuresInItsNewSize) {
+  const std::int64_t large = TextWidth(TitleFont, "Continue");
+  LoadFont(TitleFont, "Times New Roman", 10);
+  EXPECT_EQ(TextWidth(TitleFont, "Continue"), TextWidth(SmallFont, "Continue"));
+  EXPECT_LT(TextWidth(TitleFont, "Continue"), large);
+  EXPECT_EQ(TextHeight(TitleFont, "Ag"), DirectHeight(13));
+  EXPECT_EQ(TextWidth(7, "Continue"), 0);
+  LoadFont(7, "Times New Roman", 30);
+  EXPECT_EQ(TextWidth(7, "Continue"), large);
+}
+
 TEST_F(TextTest, TextIsDrawnInsideItsBoxOnScreenAndOnCanvas) {
   const std::int64_t width = TextWidth(TitleFont, "Continue");
   const std::int64_t height = TextHeight(TitleFont, "Continue");
