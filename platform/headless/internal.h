@@ -1,8 +1,11 @@
-// internal.h: how the headless backend's files reset their own state.
+// internal.h: what the headless backend's files share with each other, and how each resets its
+// own state.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/raster/image.h"
 
 namespace headless {
 
@@ -10,6 +13,13 @@ void ResetScreen();
 void ResetInput();
 void ResetSound();
 void ResetEditorInput();
+void ResetClock();
+
+// The framebuffer that frames are drawn on (window_screen.cpp), and clearing it to black.
+Image& LiveFramebuffer();
+void ClearFramebuffer();
+// Moves the virtual clock on (clock.cpp); presenting a frame adds one frame period.
+void AdvanceClock(std::int64_t milliseconds);
 
 // Steps added to the script so far, and where the last one left the pointer.
 std::size_t StepsAdded();
