@@ -36,7 +36,7 @@ struct ScriptStep {
 };
 
 // A PlaySound call: the sound number, the rate in samples per second in effect when it was played
-// (0 for a sound never loaded nor given a rate), and whether a loaded sound was there to be heard.
+// (0 for a sound never loaded), and whether a loaded sound was there to be heard.
 struct PlayedSound {
   int soundId = 0;
   std::int64_t rate = 0;
@@ -98,7 +98,8 @@ const Image& Framebuffer();
 Rgb PixelAt(std::int64_t x, std::int64_t y);
 std::int64_t FramesPresented();
 const std::vector<PlayedSound>& SoundLog();
-// The rate a sound plays at now: its file's own rate after loading, or the last rate set.
+// The rate a sound plays at now: its file's own rate after loading, or the last rate set since;
+// 0 for a number without a loaded sound, whose rate cannot be set.
 std::int64_t SoundRate(int soundId);
 bool SoundLoaded(int soundId);
 // "" until the game opens its window.

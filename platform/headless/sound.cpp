@@ -103,6 +103,12 @@ void PlaySound(int soundId) {
   Log.push_back({soundId, sound.rate, sound.loaded});
 }
 
+// As in the SDL backend, a number without a loaded sound has no rate to set, and a rate must be
+// positive; a sound loaded later plays at its file's own rate.
 void SetSoundRate(int soundId, std::int64_t samplesPerSecond) {
-  Sounds[soundId].rate = samplesPerSecond;
+  const auto found = Sounds.find(soundId);
+  if (found == Sounds.end() || !found->second.loaded || samplesPerSecond <= 0) {
+    return;
+  }
+  found->second.rate = samplesPerSecond;
 }

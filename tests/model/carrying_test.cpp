@@ -9,6 +9,7 @@
 #include "model/formed_level.h"
 #include "model/links.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "tests/model/model_fixture.h"
 
 namespace {
@@ -27,6 +28,9 @@ class CarryingTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     SetUpBoard({PieceA, PieceB, PieceC}, {{3, 3}, {5, 5}});
+    // The sound of a moved piece, at a rate of its own that the first play keeps.
+    WriteBytes("sfx/1.wav", MakeWav(22050));
+    LoadSound(SoundId::PieceMoved, "sfx/1.wav");
   }
 
   // One frame's click steps with the mouse over the centre of (column, row).
@@ -57,10 +61,10 @@ TEST_F(CarryingTest, LiftEmptiesTheNodeAndRefillsTheSlotFromSlotOne) {
   // The freed node unlinks its neighbours in the same frame.
   EXPECT_FALSE(EvaluateArm(2, 2, 2).linked);
   EXPECT_FALSE(EvaluateArm(4, 2, 16).linked);
-  // Sound 0 is played first and only then set to 12000 samples per second.
+  // Sound 0 is played first, at its file's rate, and only then set to 12000 samples per second.
   ASSERT_EQ(SoundsPlayed(), 1u);
   EXPECT_EQ(headless::SoundLog()[0].soundId, SoundId::PieceMoved);
-  EXPECT_EQ(headless::SoundLog()[0].rate, 0);
+  EXPECT_EQ(headless::SoundLog()[0].rate, 22050);
   EXPECT_EQ(headless::SoundRate(SoundId::PieceMoved), 12000);
 }
 

@@ -181,6 +181,18 @@ TEST_F(HeadlessTest, SoundsAreLoggedWithTheRateInEffect) {
   WriteBytes(folder.File("sfx/2.wav"), MakeWav(44100));
   LoadSound(0, folder.File("sfx/2.wav"));
   EXPECT_EQ(headless::SoundRate(0), 44100);
+
+  // As in the SDL backend: a rate must be positive, and a number without a loaded sound has no
+  // rate to set, so a sound loaded there later plays at its file's own rate.
+  SetSoundRate(0, 0);
+  SetSoundRate(0, -5);
+  EXPECT_EQ(headless::SoundRate(0), 44100);
+  SetSoundRate(3, 30000);
+  PlaySound(3);
+  EXPECT_EQ(headless::SoundLog().back().rate, 0);
+  WriteBytes(folder.File("sfx/3.wav"), MakeWav(11025));
+  LoadSound(3, folder.File("sfx/3.wav"));
+  EXPECT_EQ(headless::SoundRate(3), 11025);
 }
 
 TEST(HeadlessDeathTest, AGameThatNeverEndsIsStopped) {

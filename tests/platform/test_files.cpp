@@ -1,4 +1,4 @@
-// test_files.cpp: small picture and sound files written by the tests.
+// test_files.cpp: small picture files written by the platform tests.
 #include "test_files.h"
 
 namespace {
@@ -41,24 +41,5 @@ std::vector<std::uint8_t> MakeBmp24(int width, int height, const std::vector<Rgb
     }
     bytes.resize(bytes.size() + static_cast<std::size_t>(stride - width * 3), 0);
   }
-  return bytes;
-}
-
-std::vector<std::uint8_t> MakeWav(std::uint32_t sampleRate) {
-  constexpr std::uint32_t SampleCount = 8;
-  std::vector<std::uint8_t> bytes;
-  PutText(bytes, "RIFF");
-  PutLittleEndian(bytes, 36 + SampleCount * 2, 4);
-  PutText(bytes, "WAVEfmt ");
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
-  PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, sampleRate, 4);
-  PutLittleEndian(bytes, sampleRate * 2, 4);
-  PutLittleEndian(bytes, 2, 2);
-  PutLittleEndian(bytes, 16, 2);
-  PutText(bytes, "data");
-  PutLittleEndian(bytes, SampleCount * 2, 4);
-  bytes.resize(bytes.size() + SampleCount * 2, 0);
   return bytes;
 }

@@ -84,3 +84,32 @@ Image SolidImage(std::int64_t width, std::int64_t height, std::uint32_t argb) {
   image.pixels.assign(static_cast<std::size_t>(width * height), argb);
   return image;
 }
+
+std::vector<std::uint8_t> MakeWav(std::uint32_t sampleRate) {
+  constexpr std::uint32_t SampleCount = 8;
+  std::vector<std::uint8_t> bytes;
+  const auto text = [&bytes](const char* letters) {
+    for (; *letters; ++letters) {
+      bytes.push_back(static_cast<std::uint8_t>(*letters));
+    }
+  };
+  const auto number = [&bytes](std::uint32_t value, int size) {
+    for (int index = 0; index < size; ++index) {
+      bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
+    }
+  };
+  text("RIFF");
+  number(36 + SampleCount * 2, 4);
+  text("WAVEfmt ");
+  number(16, 4);
+  number(1, 2);  // PCM
+  number(1, 2);  // mono
+  number(sampleRate, 4);
+  number(sampleRate * 2, 4);
+  number(2, 2);
+  number(16, 2);
+  text("data");
+  number(SampleCount * 2, 4);
+  bytes.resize(bytes.size() + SampleCount * 2, 0);
+  return bytes;
+}

@@ -55,3 +55,5 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 void WriteBmp(const std::filesystem::path& path, const Image& image);
 // An image of one colour.
 Image SolidImage(std::int64_t width, std::int64_t height, std::uint32_t argb);
+// A PCM WAV of a few silent 16-bit mono samples at the given rate.
+std::vector<std::uint8_t> MakeWav(std::uint32_t sampleRate);
