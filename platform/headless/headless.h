@@ -64,6 +64,10 @@ void SetFramePeriod(std::int64_t milliseconds);
 // instead of running forever. Default 200000.
 void SetFrameLimit(std::int64_t frames);
 void SetFrameObserver(FrameObserver observer);
+// Forgets the frames presented and the sounds played, keeping the screen, the loaded assets and
+// the script: for a long-lived caller (a fuzzer) that plays level after level and would otherwise
+// pile up records.
+void ForgetRecords();
 
 // ---- Input script
 // The helpers below add one step each and carry on from the state the script has reached: the last

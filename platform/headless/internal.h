@@ -20,6 +20,8 @@ Image& LiveFramebuffer();
 void ClearFramebuffer();
 // Moves the virtual clock on (clock.cpp); presenting a frame adds one frame period.
 void AdvanceClock(std::int64_t milliseconds);
+// Empties the log of sounds played, keeping the loaded sounds and their rates.
+void ForgetSoundLog();
 
 // Steps added to the script so far, and where the last one left the pointer.
 std::size_t StepsAdded();

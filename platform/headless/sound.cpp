@@ -71,6 +71,10 @@ void ResetSound() {
   Log.clear();
 }
 
+void ForgetSoundLog() {
+  Log.clear();
+}
+
 const std::vector<PlayedSound>& SoundLog() {
   return Log;
 }

@@ -100,6 +100,11 @@ void SetFrameObserver(FrameObserver observer) {
   Screen.observer = std::move(observer);
 }
 
+void ForgetRecords() {
+  Screen.framesPresented = 0;
+  ForgetSoundLog();
+}
+
 const Image& Framebuffer() {
   return Screen.framebuffer;
 }

@@ -115,14 +115,18 @@ void StartSound() {
   EngineRunning = true;
 }
 
-void StopSound() {
-  if (!EngineRunning) {
-    return;
-  }
+void FreeAllSounds() {
   for (auto& [soundId, loaded] : Sounds) {
     FreeLoadedSound(*loaded);
   }
   Sounds.clear();
+}
+
+void StopSound() {
+  if (!EngineRunning) {
+    return;
+  }
+  FreeAllSounds();
   ma_engine_uninit(&AudioEngine);
   ma_context_uninit(&AudioContext);
   EngineRunning = false;

@@ -6,3 +6,6 @@
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();
+// Frees every loaded sound and keeps the engine running, for a caller that loads sound after sound
+// into a long-lived engine (the fuzzer).
+void FreeAllSounds();
