@@ -47,12 +47,15 @@ std::vector<ma_backend> AudioBackends() {
   return backends;
 }
 
-// Decodes a whole WAV file to 32-bit float frames at its own rate and channel count.
+// Decodes a whole WAV file to 32-bit float frames at its own rate and channel count. The file is
+// read through the default file system layer rather than ma_decoder_init_file: when the set-up
+// after the header fails (a header claiming more channels than the engine mixes), the latter
+// releases its reader twice, the second time at an address it never allocated.
 bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
   ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
   config.encodingFormat = ma_encoding_format_wav;
   ma_decoder decoder;
-  if (ma_decoder_init_file(path.c_str(), &config, &decoder) != MA_SUCCESS) {
+  if (ma_decoder_init_vfs(nullptr, path.c_str(), &config, &decoder) != MA_SUCCESS) {
     return false;
   }
   ma_format format;
