@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
+# Installs what is missing, builds with warnings as errors and runs every test; then fuzzes each
+# file reader for a bounded time under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+stage() { printf '\n==== %s\n' "$*"; }
+
+stage "Dependencies"
 bash scripts/install-deps.sh --test
+
+stage "Build (warnings as errors) and every test: unit, whole-game, end-to-end"
 # The tests are switched on explicitly, whatever an earlier configure of build/ chose, and a run that
 # finds no tests fails instead of passing.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON
-cmake --build build -j "$(nproc)"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+# The fuzz build (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) builds just the
+# fuzz targets; the shipped files they start from come from the build above.
+stage "Fuzzing: each file reader for 12 s with libFuzzer and the sanitizers"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON > /dev/null
+cmake --build build-fuzz -j "$jobs" --target level_fuzz progress_fuzz bmp_fuzz jpeg_fuzz wav_fuzz
+bash scripts/fuzz.sh build-fuzz 12 build/game
