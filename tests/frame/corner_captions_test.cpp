@@ -51,7 +51,11 @@ void ComposeAndShow(Draw draw) {
   DrawSpriteOpaque(CanvasSprite, 0, 0);
 }
 
-class CornerCaptionsTest : public testing::TestWithParam<CaptionCase> {};
+class CornerCaptionsTest : public testing::TestWithParam<CaptionCase> {
+ protected:
+  // Closes the fonts the captions were drawn in.
+  void TearDown() override { headless::Reset(); }
+};
 
 TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
   const CaptionCase& c = GetParam();

@@ -27,6 +27,8 @@ class TextButtonEntryTest : public testing::Test {
     REQUIRE_ON_MACHINE(width_ != 0, "no font answers to the face name (install fonts-liberation)");
     half_ = RoundedHalfWidth(width_);
   }
+  // Closes the font the entry was drawn in.
+  void TearDown() override { headless::Reset(); }
 
   // Draws the entry on a plain screen with the pointer at (x, y) and the button held.
   bool PressAt(std::int64_t x, std::int64_t y) {
