@@ -7,22 +7,15 @@
 
 #include "tests/support/crafted_pictures.h"
 
+#include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "test_files.h"
 
 namespace {
 
-class AssetReportTest : public ::testing::Test {
+class AssetReportTest : public HeadlessPlatformTest {
  protected:
-  void SetUp() override {
-    headless::Reset();
-    InitPlatform();
-  }
-  void TearDown() override {
-    ShutdownPlatform();
-    headless::Reset();
-  }
   std::string Line(const std::string& name, const std::string& reason) const {
     return "Quorvane: could not load " + folder.File(name) + ": " + reason + ".\n";
   }

@@ -1,6 +1,7 @@
 // compositions_and_sprites_test.cpp: the sprite store and where drawing goes, composing or not.
 #include <gtest/gtest.h>
 
+#include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "test_files.h"
@@ -15,19 +16,13 @@ bool Same(Rgb a, Rgb b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-class CompositionTest : public ::testing::Test {
+class CompositionTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
-    headless::Reset();
-    headless::SetScreenSize(40, 30);
-    InitPlatform();
+    StartPlatform(40, 30);
     // A 2 x 2 sprite: black (transparent) at the top left, red elsewhere.
     WriteBytes(folder.File("dot.bmp"), MakeBmp24(2, 2, {Black, Red, Red, Red}));
     LoadSprite(1, folder.File("dot.bmp"));
-  }
-  void TearDown() override {
-    ShutdownPlatform();
-    headless::Reset();
   }
   TemporaryFolder folder;
 };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "test_files.h"
@@ -32,16 +33,8 @@ bool EscapeAfterSampling() {
   return EscapeDownInSnapshot();
 }
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public HeadlessPlatformTest {
  protected:
-  void SetUp() override {
-    headless::Reset();
-    InitPlatform();
-  }
-  void TearDown() override {
-    ShutdownPlatform();
-    headless::Reset();
-  }
   TemporaryFolder folder;
 };
 

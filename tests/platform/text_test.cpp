@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "headless_platform_fixture.h"
 #include "platform/common/text_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -15,22 +16,16 @@ namespace {
 constexpr int TitleFont = 1;
 constexpr int SmallFont = 2;
 
-class TextTest : public ::testing::Test {
+class TextTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
-    headless::Reset();
-    headless::SetScreenSize(400, 100);
-    InitPlatform();
+    StartPlatform(400, 100);
     fontFile = ResolveFontFile("Times New Roman");
     REQUIRE_ON_MACHINE(!fontFile.empty() && std::filesystem::exists(fontFile),
                        "no font on this machine answers to \"Times New Roman\" (install "
                        "fonts-liberation)");
     LoadFont(TitleFont, "Times New Roman", 30);
     LoadFont(SmallFont, "Times New Roman", 10);
-  }
-  void TearDown() override {
-    ShutdownPlatform();
-    headless::Reset();
   }
 
   // Height of a line in the resolved font opened directly at a pixel size.
