@@ -21,8 +21,18 @@ void BackendDrawSprite(int spriteId, const Image& image, std::int64_t x, std::in
                        bool opaque);
 // The image under a sprite number was replaced or freed: drop anything cached for it.
 void BackendForgetSprite(int spriteId);
-// A finished composition's canvas goes under a sprite number. A backend that can hold it for the
-// screen by itself (the SDL backend uploads it into a texture, to be drawn opaque) does so and
+// A composition to be captured into `spriteId` may be drawn straight into the memory the backend
+// shows that sprite from (the SDL backend locks a streaming texture for writing and takes it from
+// the sprite), so that no second screen-sized buffer is kept. Gives that memory, of the given size,
+// with undefined contents; or an empty view when the backend keeps no such memory, and the shared
+// code composes on a CPU canvas of its own, handed over by BackendKeepsCapture.
+PixelView BackendOpenCanvas(int spriteId, std::int64_t width, std::int64_t height);
+// Ends the composition on the memory BackendOpenCanvas gave: with `keep` its pixels become the
+// sprite's, to be drawn opaque; otherwise (a composition begun anew for another sprite) they are
+// let go.
+void BackendCloseCanvas(int spriteId, bool keep);
+// A finished composition's CPU canvas goes under a sprite number. A backend that can hold it for
+// the screen by itself (the SDL backend uploads it into a texture, to be drawn opaque) does so and
 // returns true: the sprite then keeps its size but no CPU copy. Otherwise false, and the shared
 // code stores a copy.
 bool BackendKeepsCapture(int spriteId, const Image& canvas);

@@ -61,12 +61,16 @@ void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y);
 void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha);
 
 // ---- Compositions
-// Static screens (the title picture, each level's backdrop) are composed once on a screen-sized CPU
+// Static screens (the title picture, each level's backdrop) are composed once on a screen-sized
 // canvas with exact pixels, then captured into a sprite. Between BeginComposition and
 // CaptureComposition every drawing call above and below goes to the canvas instead of the screen.
 
-// Starts a composition on a canvas of the screen's size, all black.
-void BeginComposition();
+// Starts a composition on a canvas of the screen's size, all black, to be captured into
+// `spriteId`. The canvas may be the very memory the sprite is shown from on the screen (so no
+// second screen-sized buffer is kept): from here until the capture the sprite is drawn into the
+// composition only (its picture, where it has one), not on the screen. Beginning again before the
+// capture starts over on a black canvas.
+void BeginComposition(int spriteId);
 // Clears the screen (or the canvas while composing) to one colour.
 void ClearScreen(Rgb colour);
 // One-pixel line including both end points; alpha 255 writes the colour, a lower alpha blends it as
@@ -81,8 +85,8 @@ void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, R
 // False when no composition is open or the file gives no picture; the canvas may then hold part of
 // a damaged one.
 bool DrawPictureOnComposition(const std::string& path, std::int64_t x, std::int64_t y);
-// Ends the composition and stores the whole canvas in a sprite, replacing what it held.
-void CaptureComposition(int spriteId);
+// Ends the composition and stores the whole canvas in its sprite, replacing what it held.
+void CaptureComposition();
 
 // ---- Text
 

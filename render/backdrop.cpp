@@ -104,7 +104,7 @@ void DrawLevelPicture() {
   if (DrawPictureOnComposition(path, PictureOffsetX(), PictureOffsetY())) {
     return;
   }
-  BeginComposition();
+  BeginComposition(SpriteId::Backdrop);
   ClearScreen(FillColour);
   LoadSprite(SpriteId::Backdrop, path);
   DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
@@ -117,7 +117,7 @@ std::string LevelPicturePath(std::int64_t level) {
 }
 
 void ComposeLevelBackdrop() {
-  BeginComposition();
+  BeginComposition(SpriteId::Backdrop);
   ClearScreen(FillColour);
   DrawLevelPicture();
   DrawDiagonalStripes();
@@ -125,5 +125,5 @@ void ComposeLevelBackdrop() {
   DrawBoardEdges();
   DrawNodeDiscs();
   DrawCornerCaptions();
-  CaptureComposition(SpriteId::Backdrop);
+  CaptureComposition();
 }

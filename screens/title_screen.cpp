@@ -17,11 +17,11 @@ constexpr Rgb ResetHover{255, 0, 0};
 // Picture, logo and captions, captured once so each frame starts from a single sprite. The canvas
 // starts black, so a display larger than the picture shows black around it.
 void ComposeTitle() {
-  BeginComposition();
+  BeginComposition(SpriteId::Backdrop);
   DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
   DrawLogo();
   DrawCornerCaptions();
-  CaptureComposition(SpriteId::Backdrop);
+  CaptureComposition();
 }
 
 }  // namespace

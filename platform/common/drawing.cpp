@@ -1,14 +1,13 @@
 // drawing.cpp: routes every drawing call either to the open composition's canvas or to the backend.
 //
 // While a composition is open, sprites, clears, lines, discs and text are drawn on a screen-sized
-// CPU canvas with exact pixels; CaptureComposition then moves the canvas into a sprite. Outside a
+// canvas with exact pixels; CaptureComposition then moves the canvas into a sprite. Outside a
 // composition, sprites, clears and text go to the backend's screen. Lines and discs are composition
 // work only: outside a composition they draw nothing, in every backend alike.
 #include <algorithm>
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/common/composition.h"
 #include "platform/common/paths.h"
 #include "platform/common/shared_platform.h"
 #include "platform/common/sprite_store.h"
@@ -20,66 +19,105 @@
 
 namespace {
 
-// One screen-sized canvas, made by the first composition and reused by every later one: fresh
-// memory costs far more to touch than a canvas to clear.
-Image CanvasImage;
-bool Composing = false;
+// The open composition: the sprite it will be captured into and the pixels it is drawn on, either
+// memory the backend shows the sprite from (no second screen-sized buffer then) or the CPU canvas.
+struct Composition {
+  bool open = false;
+  int spriteId = 0;
+  PixelView canvas;
+  bool onBackend = false;
+};
+Composition Open;
+
+// The CPU canvas, for backends that keep no canvas of their own: made by the first composition that
+// needs it and reused by every later one, as fresh memory costs far more to touch than a canvas to
+// clear.
+Image CpuCanvas;
 
 // Drawing goes to the canvas while a composition is open, and to the screen otherwise.
-Image* Canvas() {
-  return Composing ? &CanvasImage : nullptr;
+const PixelView* Canvas() {
+  return Open.open ? &Open.canvas : nullptr;
 }
 
-// A sprite whose pixels the backend keeps (a capture the SDL backend uploaded) has a size but no
+// Every composition starts all black (transparent black, as a fresh image is).
+void ClearToBlack(const PixelView& canvas) {
+  for (std::int64_t row = 0; row < canvas.height; ++row) {
+    std::fill_n(canvas.Row(row), canvas.width, 0u);
+  }
+}
+
+// A sprite whose pixels the backend keeps (a capture the SDL backend holds) has a size but no
 // CPU pixels: it can be drawn on the screen, and draws nothing into a later composition.
 bool HasPixels(const Image& image) {
   return image.pixels.size() == static_cast<std::size_t>(image.width * image.height);
 }
 
+// The CPU canvas at the screen's size, all black.
+PixelView ClearedCpuCanvas(std::int64_t width, std::int64_t height) {
+  if (CpuCanvas.width == width && CpuCanvas.height == height) {
+    std::fill(CpuCanvas.pixels.begin(), CpuCanvas.pixels.end(), 0u);
+  } else {
+    CpuCanvas = MakeImage(width, height);
+  }
+  return CpuCanvas;
+}
+
 }  // namespace
 
-Image* CompositionCanvas() {
-  return Canvas();
-}
-
 void DropComposition() {
-  Composing = false;
-  CanvasImage = Image{};
+  // The backend has dropped its canvas memory already, with the rest of its textures.
+  Open = Composition{};
+  CpuCanvas = Image{};
 }
 
-void BeginComposition() {
+void BeginComposition(int spriteId) {
   TraceCompositionBegun();
-  const std::int64_t width = BackendScreenWidth();
-  const std::int64_t height = BackendScreenHeight();
-  if (CanvasImage.width == width && CanvasImage.height == height) {
-    std::fill(CanvasImage.pixels.begin(), CanvasImage.pixels.end(), 0u);
-  } else {
-    CanvasImage = MakeImage(width, height);
-  }
-  Composing = true;
-}
-
-void CaptureComposition(int spriteId) {
-  if (!Composing) {
+  // Begun anew for the same sprite (a level whose picture failed to draw): the same canvas serves.
+  if (Open.open && Open.spriteId == spriteId) {
+    ClearToBlack(Open.canvas);
     return;
   }
-  Composing = false;
-  if (BackendKeepsCapture(spriteId, CanvasImage)) {
-    StoreSpriteSize(spriteId, CanvasImage.width, CanvasImage.height);
+  if (Open.open && Open.onBackend) {
+    BackendCloseCanvas(Open.spriteId, false);
+  }
+  const std::int64_t width = BackendScreenWidth();
+  const std::int64_t height = BackendScreenHeight();
+  Open = Composition{true, spriteId, BackendOpenCanvas(spriteId, width, height), true};
+  if (Open.canvas.Empty()) {
+    Open.canvas = ClearedCpuCanvas(width, height);
+    Open.onBackend = false;
+  } else {
+    ClearToBlack(Open.canvas);
+  }
+}
+
+void CaptureComposition() {
+  if (!Open.open) {
+    return;
+  }
+  const Composition finished = std::exchange(Open, Composition{});
+  const int spriteId = finished.spriteId;
+  if (finished.onBackend) {
+    BackendCloseCanvas(spriteId, true);
+    StoreSpriteSize(spriteId, finished.canvas.width, finished.canvas.height);
+    return;
+  }
+  if (BackendKeepsCapture(spriteId, CpuCanvas)) {
+    StoreSpriteSize(spriteId, CpuCanvas.width, CpuCanvas.height);
     return;
   }
   // Black is transparent in captured sprites too.
   Image captured = TakeSpareImage();
-  captured.width = CanvasImage.width;
-  captured.height = CanvasImage.height;
-  captured.pixels.resize(CanvasImage.pixels.size());
-  std::transform(CanvasImage.pixels.begin(), CanvasImage.pixels.end(), captured.pixels.begin(),
+  captured.width = CpuCanvas.width;
+  captured.height = CpuCanvas.height;
+  captured.pixels.resize(CpuCanvas.pixels.size());
+  std::transform(CpuCanvas.pixels.begin(), CpuCanvas.pixels.end(), captured.pixels.begin(),
                  KeyBlack);
   StoreSprite(spriteId, std::move(captured));
 }
 
 bool DrawPictureOnComposition(const std::string& path, std::int64_t x, std::int64_t y) {
-  Image* canvas = Canvas();
+  const PixelView* canvas = Canvas();
   return canvas && DrawImageFileOpaque(NativePath(path), *canvas, x, y) == PictureProblem::None;
 }
 
@@ -88,7 +126,7 @@ void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y) {
   if (!image) {
     return;
   }
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     if (HasPixels(*image)) {
       BlitOpaque(*canvas, *image, x, y);
     }
@@ -103,7 +141,7 @@ void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha) 
     return;
   }
   alpha = ClampAlpha(alpha);
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     if (HasPixels(*image)) {
       BlitBlended(*canvas, *image, x, y, alpha);
     }
@@ -113,7 +151,7 @@ void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha) 
 }
 
 void ClearScreen(Rgb colour) {
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     ClearImage(*canvas, colour);
   } else {
     BackendClearScreen(colour);
@@ -122,19 +160,19 @@ void ClearScreen(Rgb colour) {
 
 void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour,
               int alpha) {
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     DrawImageLine(*canvas, x0, y0, x1, y1, colour, alpha);
   }
 }
 
 void DrawDisc(std::int64_t centreX, std::int64_t centreY, std::int64_t radius, Rgb colour) {
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     DrawImageDisc(*canvas, centreX, centreY, radius, colour);
   }
 }
 
 void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text, Rgb colour) {
-  if (Image* canvas = Canvas()) {
+  if (const PixelView* canvas = Canvas()) {
     BlendCoverage(*canvas, RenderTextCoverage(fontId, text), x, y, colour);
   } else {
     BackendDrawText(fontId, x, y, text, colour);

@@ -15,6 +15,15 @@ void BackendDrawSprite(int, const Image& image, std::int64_t x, std::int64_t y, 
 // Nothing is cached per sprite here.
 void BackendForgetSprite(int) {}
 
+// Frames here are drawn from CPU images, so compositions are drawn on the shared CPU canvas and
+// captures keep a copy of it.
+PixelView BackendOpenCanvas(int, std::int64_t, std::int64_t) {
+  return {};
+}
+
+// No canvas of this backend's is ever opened, so none is closed.
+void BackendCloseCanvas(int, bool) {}
+
 // Frames here are drawn from CPU images, so captures keep theirs.
 bool BackendKeepsCapture(int, const Image&) {
   return false;

@@ -15,7 +15,7 @@ struct Overlap {
   bool Empty() const { return left >= right || top >= bottom; }
 };
 
-Overlap FindOverlap(const Image& target, const Image& source, std::int64_t x, std::int64_t y) {
+Overlap FindOverlap(const PixelView& target, const Image& source, std::int64_t x, std::int64_t y) {
   // Rejecting far-away positions first keeps the sums below from overflowing.
   if (x >= target.width || y >= target.height || x <= -source.width || y <= -source.height) {
     return {};
@@ -41,11 +41,16 @@ Image MakeImage(std::int64_t width, std::int64_t height) {
   return image;
 }
 
-void ClearImage(Image& target, Rgb colour) {
-  std::fill(target.pixels.begin(), target.pixels.end(), PackOpaque(colour));
+void ClearImage(PixelView target, Rgb colour) {
+  if (target.Empty()) {
+    return;
+  }
+  for (std::int64_t row = 0; row < target.height; ++row) {
+    std::fill_n(target.Row(row), target.width, PackOpaque(colour));
+  }
 }
 
-void BlitOpaque(Image& target, const Image& source, std::int64_t x, std::int64_t y) {
+void BlitOpaque(PixelView target, const Image& source, std::int64_t x, std::int64_t y) {
   const Overlap overlap = FindOverlap(target, source, x, y);
   if (overlap.Empty()) {
     return;
@@ -53,13 +58,12 @@ void BlitOpaque(Image& target, const Image& source, std::int64_t x, std::int64_t
   for (std::int64_t row = overlap.top; row < overlap.bottom; ++row) {
     for (std::int64_t column = overlap.left; column < overlap.right; ++column) {
       const std::uint32_t pixel = source.pixels[Index(source, column - x, row - y)];
-      target.pixels[Index(target, column, row)] =
-          PixelAlpha(pixel) == 0 ? OpaqueAlpha : (OpaqueAlpha | pixel);
+      target.Row(row)[column] = PixelAlpha(pixel) == 0 ? OpaqueAlpha : (OpaqueAlpha | pixel);
     }
   }
 }
 
-void BlitBlended(Image& target, const Image& source, std::int64_t x, std::int64_t y, int alpha) {
+void BlitBlended(PixelView target, const Image& source, std::int64_t x, std::int64_t y, int alpha) {
   alpha = ClampAlpha(alpha);
   const Overlap overlap = FindOverlap(target, source, x, y);
   if (overlap.Empty() || alpha == 0) {
@@ -71,13 +75,13 @@ void BlitBlended(Image& target, const Image& source, std::int64_t x, std::int64_
       if (PixelAlpha(pixel) == 0) {
         continue;
       }
-      std::uint32_t& out = target.pixels[Index(target, column, row)];
+      std::uint32_t& out = target.Row(row)[column];
       out = alpha == 255 ? (OpaqueAlpha | pixel) : BlendPixel(out, pixel, alpha);
     }
   }
 }
 
-void BlendCoverage(Image& target, const Image& coverage, std::int64_t x, std::int64_t y,
+void BlendCoverage(PixelView target, const Image& coverage, std::int64_t x, std::int64_t y,
                    Rgb colour) {
   const Overlap overlap = FindOverlap(target, coverage, x, y);
   if (overlap.Empty()) {
@@ -90,7 +94,7 @@ void BlendCoverage(Image& target, const Image& coverage, std::int64_t x, std::in
       if (alpha == 0) {
         continue;
       }
-      std::uint32_t& out = target.pixels[Index(target, column, row)];
+      std::uint32_t& out = target.Row(row)[column];
       out = BlendPixel(out, colourPixel, alpha);
     }
   }

@@ -45,8 +45,8 @@ PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& ima
 // Decodes straight onto `target` with the picture's top-left corner at (x, y), clipped, leaving
 // what decoding the picture into an image and drawing that opaque there would: no picture-sized
 // buffer is made. On a problem the rows decoded before it are already drawn.
-PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, Image& target, std::int64_t x,
-                              std::int64_t y);
+PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, PixelView target,
+                              std::int64_t x, std::int64_t y);
 
 // Every scan of a progressive JPEG passes over the whole picture, and a scan can cost a few bytes,
 // so a small file with many scans keeps the decoder busy for seconds. Encoders write at most about
@@ -59,7 +59,7 @@ DecodedPicture LoadImageFile(const std::string& path);
 PictureProblem LoadImageFileInto(const std::string& path, Image& image);
 // Reads a picture file and draws it opaque onto `target` at (x, y), a JPEG without decoding it
 // into an image of its own. On a problem the target may hold part of the picture.
-PictureProblem DrawImageFileOpaque(const std::string& path, Image& target, std::int64_t x,
+PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, std::int64_t x,
                                    std::int64_t y);
 
 // A few words saying what the problem is, for messages: "file not found", ...

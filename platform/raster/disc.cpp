@@ -24,9 +24,9 @@ std::int64_t IntegerSquareRoot(std::int64_t value) {
 
 }  // namespace
 
-void DrawImageDisc(Image& target, std::int64_t centreX, std::int64_t centreY, std::int64_t radius,
-                   Rgb colour) {
-  if (radius < 0 || target.pixels.empty()) {
+void DrawImageDisc(PixelView target, std::int64_t centreX, std::int64_t centreY,
+                   std::int64_t radius, Rgb colour) {
+  if (radius < 0 || target.Empty()) {
     return;
   }
   radius = std::min(radius, RadiusLimit);
@@ -45,8 +45,9 @@ void DrawImageDisc(Image& target, std::int64_t centreX, std::int64_t centreY, st
     const std::int64_t halfWidth = IntegerSquareRoot(reach - dy * dy);
     const std::int64_t left = std::max<std::int64_t>(0, centreX - halfWidth);
     const std::int64_t right = std::min(target.width - 1, centreX + halfWidth);
+    std::uint32_t* row = target.Row(y);
     for (std::int64_t x = left; x <= right; ++x) {
-      target.pixels[static_cast<std::size_t>(y * target.width + x)] = pixel;
+      row[x] = pixel;
     }
   }
 }

@@ -121,7 +121,7 @@ void KeyBlackRow(std::uint32_t* row, std::size_t width) {
 // where the target clips it.
 struct RowSink {
   Image* image = nullptr;
-  Image* target = nullptr;
+  PixelView target;
   std::int64_t x = 0;
   std::int64_t y = 0;
   std::vector<std::uint32_t>* spareRow = nullptr;
@@ -140,12 +140,12 @@ std::uint32_t* NextRow(RowSink& sink, const jpeg_decompress_struct& info) {
   if (sink.image) {
     return AppendRow(*sink.image, width);
   }
-  const Image& target = *sink.target;
+  const PixelView& target = sink.target;
   const std::int64_t row = sink.y + info.output_scanline;
-  const bool fits = row >= 0 && row < target.height && sink.x >= 0 &&
+  const bool fits = !target.Empty() && row >= 0 && row < target.height && sink.x >= 0 &&
                     sink.x + static_cast<std::int64_t>(width) <= target.width;
   if (fits) {
-    return sink.target->pixels.data() + row * target.width + sink.x;
+    return target.Row(row) + sink.x;
   }
   sink.spareRow->resize(width);
   return sink.spareRow->data();
@@ -159,17 +159,17 @@ void FinishRow(RowSink& sink, std::uint32_t* row, std::int64_t rowIndex, std::si
     KeyBlackRow(row, width);
     return;
   }
-  Image& target = *sink.target;
+  const PixelView& target = sink.target;
   const std::int64_t targetRow = sink.y + rowIndex;
-  if (row != sink.spareRow->data() || targetRow < 0 || targetRow >= target.height) {
+  if (row != sink.spareRow->data() || target.Empty() || targetRow < 0 ||
+      targetRow >= target.height) {
     return;
   }
   const std::int64_t left = std::max<std::int64_t>(sink.x, 0);
   const std::int64_t right =
       std::min<std::int64_t>(sink.x + static_cast<std::int64_t>(width), target.width);
   if (left < right) {
-    std::copy(row + (left - sink.x), row + (right - sink.x),
-              target.pixels.begin() + targetRow * target.width + left);
+    std::copy(row + (left - sink.x), row + (right - sink.x), target.Row(targetRow) + left);
   }
 }
 
@@ -222,11 +222,13 @@ PictureProblem DecodeJpegInto(const std::vector<std::uint8_t>& bytes, Image& ima
   if (bytes.empty()) {
     return PictureProblem::NotPicture;
   }
-  return ReachesEndOfImage(bytes) ? DecodeTo(bytes, {&image}) : PictureProblem::Corrupt;
+  RowSink sink;
+  sink.image = &image;
+  return ReachesEndOfImage(bytes) ? DecodeTo(bytes, sink) : PictureProblem::Corrupt;
 }
 
-PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, Image& target, std::int64_t x,
-                              std::int64_t y) {
+PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, PixelView target,
+                              std::int64_t x, std::int64_t y) {
   if (bytes.empty()) {
     return PictureProblem::NotPicture;
   }
@@ -234,7 +236,7 @@ PictureProblem DecodeJpegOnto(const std::vector<std::uint8_t>& bytes, Image& tar
     return PictureProblem::Corrupt;
   }
   std::vector<std::uint32_t> spareRow;
-  return DecodeTo(bytes, {nullptr, &target, x, y, &spareRow});
+  return DecodeTo(bytes, {nullptr, target, x, y, &spareRow});
 }
 
 DecodedPicture DecodeJpeg(const std::vector<std::uint8_t>& bytes) {

@@ -61,10 +61,10 @@ bool WithinLimit(std::int64_t value) {
 
 }  // namespace
 
-void DrawImageLine(Image& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+void DrawImageLine(PixelView target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                    std::int64_t y1, Rgb colour, int alpha) {
   alpha = ClampAlpha(alpha);
-  if (target.pixels.empty() || alpha == 0) {
+  if (target.Empty() || alpha == 0) {
     return;
   }
   Segment segment{x0, y0, x1, y1};
@@ -102,7 +102,7 @@ void DrawImageLine(Image& target, std::int64_t x0, std::int64_t y0, std::int64_t
     const std::int64_t major = major0 + step;
     const std::int64_t x = xMajor ? major : minor;
     const std::int64_t y = xMajor ? minor : major;
-    std::uint32_t& out = target.pixels[static_cast<std::size_t>(y * target.width + x)];
+    std::uint32_t& out = target.Row(y)[x];
     out = alpha == 255 ? colourPixel : BlendPixel(out, colourPixel, alpha);
   }
 }

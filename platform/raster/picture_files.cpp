@@ -72,7 +72,7 @@ PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
   return PictureProblem::NotPicture;
 }
 
-PictureProblem DrawImageFileOpaque(const std::string& path, Image& target, std::int64_t x,
+PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, std::int64_t x,
                                    std::int64_t y) {
   const FileBytes file = ReadPictureFile(path);
   if (file.problem != PictureProblem::None) {

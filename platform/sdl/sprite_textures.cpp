@@ -1,6 +1,7 @@
 // sprite_textures.cpp: frame drawing of sprites and clearing, with one GPU texture per sprite.
 #include <SDL.h>
 
+#include <climits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ std::vector<GameTexture> SpareTextures;
 
 std::uint64_t LastSerial = 0;
 
+// The open composition's canvas: a streaming texture locked for writing, taken from its sprite.
+GameTexture CanvasTexture;
+
 Uint32 TextureFormat(bool opaque) {
   const Uint32 windowFormat = GameWindow ? SDL_GetWindowPixelFormat(GameWindow) : 0;
   // The window's format serves only where its memory layout is the image's own, alpha left out.
@@ -30,18 +34,55 @@ Uint32 TextureFormat(bool opaque) {
                                                           : SDL_PIXELFORMAT_ARGB8888;
 }
 
-// A spare texture of this size and format, taken out of the spares; texture null when none fits.
-GameTexture TakeSpare(Uint32 format, int width, int height) {
+bool Fits(const GameTexture& texture, Uint32 format, int access, int width, int height) {
+  Uint32 textureFormat = 0;
+  int textureAccess = 0;
+  SDL_QueryTexture(texture.texture, &textureFormat, &textureAccess, nullptr, nullptr);
+  return texture.width == width && texture.height == height && textureFormat == format &&
+         textureAccess == access;
+}
+
+// A spare texture of this size, format and access, taken out of the spares; texture null when none
+// fits.
+GameTexture TakeSpare(Uint32 format, int access, int width, int height) {
   for (auto spare = SpareTextures.begin(); spare != SpareTextures.end(); ++spare) {
-    Uint32 spareFormat = 0;
-    SDL_QueryTexture(spare->texture, &spareFormat, nullptr, nullptr, nullptr);
-    if (spare->width == width && spare->height == height && spareFormat == format) {
+    if (Fits(*spare, format, access, width, height)) {
       const GameTexture found = *spare;
       SpareTextures.erase(spare);
       return found;
     }
   }
   return {};
+}
+
+GameTexture MakeTexture(Uint32 format, int access, int width, int height) {
+  GameTexture texture;
+  texture.texture = SDL_CreateTexture(GameRenderer, format, access, width, height);
+  texture.width = width;
+  texture.height = height;
+  return texture;
+}
+
+// The texture a composition for `spriteId` is drawn into: the one the sprite is drawn from now when
+// it fits (a level's backdrop replacing the last one), else a spare, else a new one. The sprite's
+// own is taken from it either way.
+GameTexture TextureForCanvas(int spriteId, int width, int height) {
+  const Uint32 format = TextureFormat(true);
+  const int access = SDL_TEXTUREACCESS_STREAMING;
+  GameTexture texture;
+  const auto own = SpriteTextures.find({spriteId, true});
+  if (own != SpriteTextures.end() && Fits(own->second, format, access, width, height)) {
+    texture = own->second;
+    SpriteTextures.erase(own);
+  }
+  BackendForgetSprite(spriteId);
+  if (!texture.texture) {
+    texture = TakeSpare(format, access, width, height);
+  }
+  if (!texture.texture) {
+    texture = MakeTexture(format, access, width, height);
+  }
+  return texture;
 }
 
 GameTexture TextureForSprite(int spriteId, const Image& image, bool opaque) {
@@ -66,12 +107,9 @@ GameTexture CreateTextureFromImage(const Image& image, bool opaque) {
   const Uint32 format = TextureFormat(opaque);
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
-  GameTexture texture = TakeSpare(format, width, height);
+  GameTexture texture = TakeSpare(format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture.texture) {
-    texture.texture =
-        SDL_CreateTexture(GameRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-    texture.width = width;
-    texture.height = height;
+    texture = MakeTexture(format, SDL_TEXTUREACCESS_STATIC, width, height);
   }
   if (texture.texture) {
     SDL_UpdateTexture(texture.texture, nullptr, image.pixels.data(),
@@ -119,6 +157,49 @@ void BackendDrawSprite(int spriteId, const Image& image, std::int64_t x, std::in
   }
 }
 
+PixelView BackendOpenCanvas(int spriteId, std::int64_t width, std::int64_t height) {
+  if (!GameRenderer || width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX) {
+    return {};
+  }
+  // Draws held back may name the texture about to be written.
+  DrawHeldBack();
+  GameTexture texture =
+      TextureForCanvas(spriteId, static_cast<int>(width), static_cast<int>(height));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture.texture || SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture.texture) {
+      SDL_DestroyTexture(texture.texture);
+    }
+    return {};
+  }
+  // Rows of whole pixels only; a texture laid out otherwise leaves the composition to the CPU
+  // canvas.
+  if (pitch < width * 4 || pitch % 4 != 0) {
+    SDL_UnlockTexture(texture.texture);
+    RetireTexture(texture);
+    return {};
+  }
+  CanvasTexture = texture;
+  return {static_cast<std::uint32_t*>(pixels), width, height, pitch / 4};
+}
+
+void BackendCloseCanvas(int spriteId, bool keep) {
+  if (!CanvasTexture.texture) {
+    return;
+  }
+  GameTexture texture = std::exchange(CanvasTexture, GameTexture{});
+  SDL_UnlockTexture(texture.texture);
+  // New contents under a new serial: a frame drawing it never repeats one drawn before.
+  texture.serial = ++LastSerial;
+  if (keep) {
+    BackendForgetSprite(spriteId);
+    SpriteTextures[{spriteId, true}] = texture;
+  } else {
+    RetireTexture(texture);
+  }
+}
+
 void BackendForgetSprite(int spriteId) {
   for (const bool opaque : {true, false}) {
     auto found = SpriteTextures.find({spriteId, opaque});
@@ -153,6 +234,9 @@ void DestroySpriteTextures() {
     DestroyGameTexture(spare);
   }
   SpareTextures.clear();
+  if (CanvasTexture.texture) {
+    DestroyGameTexture(std::exchange(CanvasTexture, GameTexture{}));
+  }
   ForgetFrames();
 }
 

@@ -44,10 +44,10 @@ std::optional<Box> DrawnBox(std::int64_t top, std::int64_t bottom) {
 // Composes on a coloured canvas, then shows the capture on the headless screen.
 template <typename Draw>
 void ComposeAndShow(Draw draw) {
-  BeginComposition();
+  BeginComposition(CanvasSprite);
   ClearScreen(Backdrop);
   draw();
-  CaptureComposition(CanvasSprite);
+  CaptureComposition();
   DrawSpriteOpaque(CanvasSprite, 0, 0);
 }
 

@@ -72,14 +72,14 @@ TEST_F(CompositionTest, FrameDrawingGoesToTheScreen) {
 
 TEST_F(CompositionTest, CompositionDrawsOnACanvasAndCapturesIt) {
   ClearScreen(ScreenFill);
-  BeginComposition();
+  BeginComposition(100);
   ClearScreen({1, 2, 3});
   DrawLine(0, 0, 39, 0, {111, 111, 111}, 41);
   DrawDisc(20, 20, 2, {255, 255, 255});
   DrawSpriteOpaque(1, 30, 20);
   DrawLine(0, 29, 39, 29, Black, 255);
   EXPECT_TRUE(Same(headless::PixelAt(5, 5), ScreenFill)) << "the screen is left alone";
-  CaptureComposition(100);
+  CaptureComposition();
 
   EXPECT_EQ(SpriteWidth(100), 40);
   EXPECT_EQ(SpriteHeight(100), 30);
@@ -101,6 +101,6 @@ TEST_F(CompositionTest, CompositionDrawsOnACanvasAndCapturesIt) {
 }
 
 TEST_F(CompositionTest, CaptureWithoutCompositionChangesNothing) {
-  CaptureComposition(1);
+  CaptureComposition();
   EXPECT_EQ(SpriteWidth(1), 2);
 }

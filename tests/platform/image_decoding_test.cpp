@@ -1,6 +1,7 @@
 // image_decoding_test.cpp: BMP and JPEG decoding, black as transparent, and refusal of bad files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -266,6 +267,36 @@ TEST(JpegDecoding, DecodingOntoATargetMatchesAnOpaqueDrawOfTheDecodedImage) {
     BlitOpaque(expected, *decoded, x, y);
     EXPECT_EQ(DecodeJpegOnto(bytes, target, x, y), PictureProblem::None);
     EXPECT_EQ(target.pixels, expected.pixels) << "picture at " << x << ", " << y;
+  }
+}
+
+// A locked texture's rows may lie further apart than its width: rows decoded in place and rows
+// clipped through a spare row both land inside the view's rows, and nothing between them changes.
+TEST(JpegDecoding, DecodingOntoAViewKeepsToItsRows) {
+  Bytes samples;
+  for (int index = 0; index < 20 * 12; ++index) {
+    samples.insert(samples.end(), {static_cast<std::uint8_t>(index), 60, 200});
+  }
+  const Bytes bytes = BestJpeg(20, 12, 3, samples);
+  constexpr std::int64_t Width = 24, Height = 16, Stride = 29;
+  constexpr std::uint32_t Untouched = 0x5A5A5A5Au;
+  for (const auto& [x, y] : {std::pair<std::int64_t, std::int64_t>{2, 1}, {-5, 9}, {10, -3}}) {
+    Image expected = MakeImage(Width, Height);
+    ClearImage(expected, {});
+    Image memory = MakeImage(Stride, Height);
+    std::fill(memory.pixels.begin(), memory.pixels.end(), Untouched);
+    const PixelView view{memory.pixels.data(), Width, Height, Stride};
+    ClearImage(view, {});
+    ASSERT_EQ(DecodeJpegOnto(bytes, expected, x, y), PictureProblem::None);
+    EXPECT_EQ(DecodeJpegOnto(bytes, view, x, y), PictureProblem::None);
+    for (std::int64_t row = 0; row < Height; ++row) {
+      const auto start = memory.pixels.begin() + row * Stride;
+      EXPECT_TRUE(std::equal(start, start + Width, expected.pixels.begin() + row * Width))
+          << "row " << row << " of the picture at " << x << ", " << y;
+      EXPECT_TRUE(std::all_of(start + Width, start + Stride,
+                              [](std::uint32_t pixel) { return pixel == Untouched; }))
+          << "between rows " << row << " and " << row + 1;
+    }
   }
 }
 

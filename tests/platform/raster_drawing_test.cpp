@@ -1,7 +1,9 @@
 // raster_drawing_test.cpp: exact pixels of the CPU drawing primitives, clipping and blending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 #include <utility>
@@ -236,4 +238,56 @@ TEST(RasterText, CoverageBlendsTheColourByItsAlpha) {
   EXPECT_EQ(target.pixels,
             (std::vector<std::uint32_t>{PackOpaque(Fill), PackOpaque(Fill),
                                         PackOpaque({36, 36, 36}), PackOpaque(Stripe)}));
+}
+
+// Drawing into memory whose rows lie further apart than their width (a locked texture's): each
+// primitive leaves the same pixels as on an image of the view's size, and never touches the
+// memory between the rows.
+TEST(RasterView, EveryPrimitiveDrawsWithinTheRowsOfAWiderStride) {
+  constexpr std::int64_t Width = 12, Height = 9, Stride = 15;
+  constexpr std::uint32_t Untouched = 0x5A5A5A5Au;
+  Image sprite = MakeImage(5, 4);
+  for (std::size_t index = 0; index < sprite.pixels.size(); ++index) {
+    sprite.pixels[index] = index % 3 == 0 ? 0u : OpaqueAlpha | static_cast<std::uint32_t>(index);
+  }
+  Image coverage = MakeImage(6, 2);
+  std::fill(coverage.pixels.begin(), coverage.pixels.end(), 0x80FFFFFFu);
+  const std::pair<const char*, std::function<void(PixelView)>> draws[] = {
+      {"clear", [](PixelView target) { ClearImage(target, Stripe); }},
+      {"opaque blit", [&](PixelView target) { BlitOpaque(target, sprite, 9, -1); }},
+      {"blended blit", [&](PixelView target) { BlitBlended(target, sprite, -2, 6, 41); }},
+      {"line", [](PixelView target) { DrawImageLine(target, -3, 2, 20, 7, Stripe, 41); }},
+      {"steep line", [](PixelView target) { DrawImageLine(target, 11, -4, 10, 12, Stripe, 255); }},
+      {"disc",
+       [](PixelView target) {
+         DrawImageDisc(target, 11, 4, 2, {255, 255, 255});
+       }},
+      {"text", [&](PixelView target) { BlendCoverage(target, coverage, 8, 8, Stripe); }},
+  };
+  for (const auto& [name, draw] : draws) {
+    Image expected = Filled(Width, Height, Fill);
+    draw(expected);
+    Image memory = MakeImage(Stride, Height);
+    std::fill(memory.pixels.begin(), memory.pixels.end(), Untouched);
+    const PixelView view{memory.pixels.data(), Width, Height, Stride};
+    ClearImage(view, Fill);
+    draw(view);
+    for (std::int64_t y = 0; y < Height; ++y) {
+      for (std::int64_t x = 0; x < Stride; ++x) {
+        const std::uint32_t want = x < Width ? At(expected, x, y) : Untouched;
+        ASSERT_EQ(At(memory, x, y), want) << name << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(RasterView, AnImageWithoutItsPixelsIsNothingToDrawOn) {
+  Image sizeOnly;
+  sizeOnly.width = 1920;
+  sizeOnly.height = 1080;
+  EXPECT_TRUE(PixelView(sizeOnly).Empty());
+  ClearImage(sizeOnly, Stripe);
+  DrawImageLine(sizeOnly, 0, 0, 100, 100, Stripe, 255);
+  DrawImageDisc(sizeOnly, 5, 5, 2, Stripe);
+  EXPECT_TRUE(sizeOnly.pixels.empty());
 }

@@ -107,12 +107,12 @@ TEST_F(TextTest, TextIsDrawnInsideItsBoxOnScreenAndOnCanvas) {
   for (const bool composing : {false, true}) {
     ClearScreen({0, 0, 0});
     if (composing) {
-      BeginComposition();
+      BeginComposition(100);
     }
     DrawText(TitleFont, 30, 20, "Continue", {255, 255, 255});
     DrawText(7, 0, 0, "absent font", {255, 255, 255});
     if (composing) {
-      CaptureComposition(100);
+      CaptureComposition();
       DrawSpriteOpaque(100, 0, 0);
     }
     const auto box = InkBox();
