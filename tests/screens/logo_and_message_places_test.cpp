@@ -38,6 +38,9 @@ void PrintTo(const Display& display, std::ostream* out) {
 // The logo sprite and an empty screen of the display's size in a fresh game folder.
 class ScreenPlaces {
  protected:
+  // Closes the font and drops the sprites the screens were drawn with.
+  ~ScreenPlaces() { headless::Reset(); }
+
   void ShowOn(Display display) {
     headless::Reset();
     headless::SetScreenSize(display.width, display.height);
