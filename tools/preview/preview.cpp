@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
     std::fputs(Usage, stderr);
     return 2;
   }
-  if (!StartInGameFolder(*request) || !SetUpPreviewLevel(*request)) {
-    return 1;
-  }
-  return WriteFrame(FirstPlayFrame(*request), request->output) ? 0 : 1;
+  const bool shown = StartInGameFolder(*request) && SetUpPreviewLevel(*request) &&
+                     WriteFrame(FirstPlayFrame(*request), request->output);
+  // The game's own shutdown: closes the fonts and drops the sprites that start-up loaded.
+  ShutdownPlatform();
+  return shown ? 0 : 1;
 }
