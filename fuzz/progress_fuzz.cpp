@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteWorkFile(ProgressFilePath, data, size);
   ReadProgressFile();
   std::uint8_t stored[4] = {0, 0, 0, 0};
-  std::memcpy(stored, data, size < 4 ? size : 4);
+  if (size > 0) {
+    std::memcpy(stored, data, size < 4 ? size : 4);
+  }
   const auto expected = static_cast<std::int32_t>(stored[0] | (std::uint32_t{stored[1]} << 8) |
                                                   (std::uint32_t{stored[2]} << 16) |
                                                   (std::uint32_t{stored[3]} << 24));
