@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test; then fuzzes each
-# file reader for a bounded time under the sanitizers.
+# Installs what is missing, builds with warnings as errors and runs every test; then runs the
+# headless tests again under the sanitizers, and fuzzes each file reader for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -15,6 +15,9 @@ stage "Build (warnings as errors) and every test: unit, whole-game, end-to-end"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+
+stage "Checked build: the headless tests under AddressSanitizer (with leaks) and UndefinedBehaviorSanitizer"
+bash scripts/checked-tests.sh build-checked
 
 # The fuzz build (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) builds just the
 # fuzz targets; the shipped files they start from come from the build above.
