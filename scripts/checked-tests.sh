@@ -9,7 +9,11 @@ cd "$(dirname "$0")/.."
 build=${1:-build-checked}
 jobs=$(nproc)
 
+# -O1 with line tables only: about the speed of the normal build's tests under the sanitizers, for
+# much less compiling, and reports still name file and line.
+optimise="-O1 -gline-tables-only -DNDEBUG"
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$optimise" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
   -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=OFF > /dev/null
 # One test program per folder; the replay programs run every fuzz corpus under the sanitizers too.
 test_programs=(platform_tests renderer_choice_tests quorvane_model_tests quorvane_frame_tests
