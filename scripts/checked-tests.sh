@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The checked build: the headless tests of every test folder built with AddressSanitizer (leak
-# checking on) and UndefinedBehaviorSanitizer, in build-checked/. Any report fails its test. The
-# heaviest parametrised suites run a few of their cases; the whole-game run through every level of
-# its fixture to the ending is among the cases, and its leak check covers the whole game.
+# The checked build: clang-14 with AddressSanitizer (leak checking on), UndefinedBehaviorSanitizer
+# and libFuzzer's coverage, in one build folder that holds both the headless tests of every test
+# folder and the fuzz targets, so the game's libraries are compiled once for both. This script
+# builds it and runs the tests; any report fails its test. The heaviest parametrised suites run a
+# few of their cases; the whole-game run through every level of its fixture to the ending is among
+# the cases, and its leak check covers the whole game. scripts/fuzz.sh then fuzzes from the same
+# folder.
 # Usage: scripts/checked-tests.sh [build folder, default build-checked]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,14 +17,15 @@ jobs=$(nproc)
 optimise="-O1 -gline-tables-only -DNDEBUG"
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$optimise" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
-  -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=OFF > /dev/null
+  -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON > /dev/null
 # One test program per folder; the replay programs run every fuzz corpus under the sanitizers too.
 test_programs=(platform_tests renderer_choice_tests quorvane_model_tests quorvane_frame_tests
                quorvane_render_tests quorvane_screens_tests quorvane_content_tests
-               quorvane_whole_game_tests quorvane_shipped_levels_test quorvane_bad_input_test
-               quorvane_soak_test quorvane_preview_test quorvane_editor_tests
+               quorvane_whole_game_tests quorvane_bad_input_test quorvane_soak_test
+               quorvane_preview_test quorvane_editor_tests
                level_replay progress_replay bmp_replay jpeg_replay wav_replay)
-cmake --build "$build" -j "$jobs" --target "${test_programs[@]}"
+fuzz_targets=(level_fuzz progress_fuzz bmp_fuzz jpeg_fuzz wav_fuzz)
+cmake --build "$build" -j "$jobs" --target "${test_programs[@]}" "${fuzz_targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leak_suppressions.txt:print_suppressions=0"
@@ -29,9 +33,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The picture bounds test measures the resident memory a refused picture costs, which the
 # sanitizers' own shadow memory and quarantine inflate; it runs in the normal build.
 # The game under the sanitizers runs some ten times slower: of the parametrised whole-game suites
-# (bad input, random play, end signals) a sample of cases runs, and the end-to-end and packaging
-# tests, which need the real executable and a display, stay with the normal build.
-heavy='BadInputTest|SoakTest|ShippedLevelsTest'
+# (bad input, random play) a sample of cases runs; the run of every shipped level to the ending, the
+# end-to-end and the packaging tests stay with the normal build, and their programs are not built here.
+heavy='BadInputTest|SoakTest|ShippedLevelsTest|^quorvane_shipped_levels_test_NOT_BUILT$'
 sample='BadInputTest.*/(no_font_found|level_file_random_bytes|level_count_128|record_at_column__128|record_with_mask_255|progress_file_is_a_folder|pointer_sprite_claims_32768_x_32768|sounds_not_PCM|disk_full_half_way_through_the_write)  #|SoakTest.*/(1|21)$'
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE e2e \
   -E "^packaging\.|PictureBounds.CraftedCostlyFilesAreRefusedWithoutGiantAllocations|$heavy"

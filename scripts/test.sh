@@ -19,10 +19,7 @@ ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 stage "Checked build: the headless tests under AddressSanitizer (with leaks) and UndefinedBehaviorSanitizer"
 bash scripts/checked-tests.sh build-checked
 
-# The fuzz build (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) builds just the
-# fuzz targets; the shipped files they start from come from the build above.
+# The fuzz targets were built in the same folder; the shipped files they start from come from the
+# normal build.
 stage "Fuzzing: each file reader for 12 s with libFuzzer and the sanitizers"
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON > /dev/null
-cmake --build build-fuzz -j "$jobs" --target level_fuzz progress_fuzz bmp_fuzz jpeg_fuzz wav_fuzz
-bash scripts/fuzz.sh build-fuzz 12 build/game
+bash scripts/fuzz.sh build-checked 12 build/game
