@@ -75,11 +75,14 @@ void InitPlatform() {
   ListenForEndSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* display = NamedDisplay();
-  // Asked before SDL starts, so that nothing of OpenGL is loaded when the software renderer draws.
-  const XServerOffer offer = AskXServer(display ? XServerPatienceMilliseconds : 0);
-  ChosenRenderer = ChooseRenderer(std::getenv("QUORVANE_RENDERER"), offer);
-  if (!StartVideo(display)) {
-    ExitWithoutWindow();
+  {
+    // Asked before SDL starts, so that nothing of OpenGL is loaded when the software renderer
+    // draws; the look's connection is closed only once SDL has its own.
+    const XServerLook look(display ? XServerPatienceMilliseconds : 0);
+    ChosenRenderer = ChooseRenderer(std::getenv("QUORVANE_RENDERER"), look.Offer());
+    if (!StartVideo(display)) {
+      ExitWithoutWindow();
+    }
   }
   InitSharedPlatform();
   StartSound();

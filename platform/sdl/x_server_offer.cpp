@@ -1,5 +1,5 @@
 // x_server_offer.cpp: connects to the X server once, with a little patience, and lists its GPU
-// paths.
+// paths; the connection is closed when the look ends.
 #include "platform/sdl/x_server_offer.h"
 
 #include <X11/Xlib.h>
@@ -30,26 +30,29 @@ constexpr const char* GpuExtensions[] = {"DRI3", "DRI2", "NV-GLX", "ATIFGLEXTENS
 
 }  // namespace
 
-XServerOffer AskXServer(int patienceMilliseconds) {
-  XServerOffer offer;
+XServerLook::XServerLook(int patienceMilliseconds) {
   const char* name = std::getenv("DISPLAY");
   if (!name || *name == '\0') {
-    return offer;
+    return;
   }
-  ::Display* display = ConnectPatiently(patienceMilliseconds);
-  if (!display) {
-    return offer;
+  display_ = ConnectPatiently(patienceMilliseconds);
+  if (!display_) {
+    return;
   }
-  offer.reachable = true;
+  offer_.reachable = true;
   for (const char* extension : GpuExtensions) {
     int opcode = 0;
     int firstEvent = 0;
     int firstError = 0;
-    if (XQueryExtension(display, extension, &opcode, &firstEvent, &firstError)) {
-      offer.gpuExtension = extension;
+    if (XQueryExtension(display_, extension, &opcode, &firstEvent, &firstError)) {
+      offer_.gpuExtension = extension;
       break;
     }
   }
-  XCloseDisplay(display);
-  return offer;
+}
+
+XServerLook::~XServerLook() {
+  if (display_) {
+    XCloseDisplay(display_);
+  }
 }
