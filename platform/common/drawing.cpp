@@ -26,6 +26,9 @@ struct Composition {
   int spriteId = 0;
   PixelView canvas;
   bool onBackend = false;
+  // The canvas is still to be made black: deferred, as a level's composition starts by clearing
+  // it to its fill colour, which makes the black pass over the whole screen wasted work.
+  bool blackPending = false;
 };
 Composition Open;
 
@@ -34,16 +37,23 @@ Composition Open;
 // clear.
 Image CpuCanvas;
 
-// Drawing goes to the canvas while a composition is open, and to the screen otherwise.
-const PixelView* Canvas() {
-  return Open.open ? &Open.canvas : nullptr;
-}
-
 // Every composition starts all black (transparent black, as a fresh image is).
 void ClearToBlack(const PixelView& canvas) {
   for (std::int64_t row = 0; row < canvas.height; ++row) {
     std::fill_n(canvas.Row(row), canvas.width, 0u);
   }
+}
+
+// Drawing goes to the canvas while a composition is open, and to the screen otherwise.
+const PixelView* Canvas() {
+  if (!Open.open) {
+    return nullptr;
+  }
+  if (Open.blackPending) {
+    ClearToBlack(Open.canvas);
+    Open.blackPending = false;
+  }
+  return &Open.canvas;
 }
 
 // A sprite whose pixels the backend keeps (a capture the SDL backend holds) has a size but no
@@ -52,11 +62,9 @@ bool HasPixels(const Image& image) {
   return image.pixels.size() == static_cast<std::size_t>(image.width * image.height);
 }
 
-// The CPU canvas at the screen's size, all black.
-PixelView ClearedCpuCanvas(std::int64_t width, std::int64_t height) {
-  if (CpuCanvas.width == width && CpuCanvas.height == height) {
-    std::fill(CpuCanvas.pixels.begin(), CpuCanvas.pixels.end(), 0u);
-  } else {
+// The CPU canvas at the screen's size, its last contents left for the composition to clear.
+PixelView CpuCanvasOfSize(std::int64_t width, std::int64_t height) {
+  if (CpuCanvas.width != width || CpuCanvas.height != height) {
     CpuCanvas = MakeImage(width, height);
   }
   return CpuCanvas;
@@ -74,7 +82,7 @@ void BeginComposition(int spriteId) {
   TraceCompositionBegun();
   // Begun anew for the same sprite (a level whose picture failed to draw): the same canvas serves.
   if (Open.open && Open.spriteId == spriteId) {
-    ClearToBlack(Open.canvas);
+    Open.blackPending = true;
     return;
   }
   if (Open.open && Open.onBackend) {
@@ -82,18 +90,16 @@ void BeginComposition(int spriteId) {
   }
   const std::int64_t width = BackendScreenWidth();
   const std::int64_t height = BackendScreenHeight();
-  Open = Composition{true, spriteId, BackendOpenCanvas(spriteId, width, height), true};
+  Open = Composition{true, spriteId, BackendOpenCanvas(spriteId, width, height), true, true};
   if (Open.canvas.Empty()) {
-    Open.canvas = ClearedCpuCanvas(width, height);
+    Open.canvas = CpuCanvasOfSize(width, height);
     Open.onBackend = false;
-  } else {
-    ClearToBlack(Open.canvas);
   }
 }
 
 void CaptureComposition() {
-  if (!Open.open) {
-    return;
+  if (!Canvas()) {
+    return;  // no composition open; a pending black pass is made before the capture otherwise
   }
   const Composition finished = std::exchange(Open, Composition{});
   const int spriteId = finished.spriteId;
@@ -151,8 +157,9 @@ void DrawSpriteBlended(int spriteId, std::int64_t x, std::int64_t y, int alpha) 
 }
 
 void ClearScreen(Rgb colour) {
-  if (const PixelView* canvas = Canvas()) {
-    ClearImage(*canvas, colour);
+  if (Open.open) {
+    Open.blackPending = false;  // every pixel is written now
+    ClearImage(Open.canvas, colour);
   } else {
     BackendClearScreen(colour);
   }

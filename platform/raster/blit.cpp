@@ -45,8 +45,11 @@ void ClearImage(PixelView target, Rgb colour) {
   if (target.Empty()) {
     return;
   }
-  for (std::int64_t row = 0; row < target.height; ++row) {
-    std::fill_n(target.Row(row), target.width, PackOpaque(colour));
+  // One row filled pixel by pixel, then copied whole: a block copy is several times faster than a
+  // fill of a four-byte pattern, and a screen-sized clear is in every level's set-up.
+  std::fill_n(target.Row(0), target.width, PackOpaque(colour));
+  for (std::int64_t row = 1; row < target.height; ++row) {
+    std::copy_n(target.Row(0), target.width, target.Row(row));
   }
 }
 

@@ -92,9 +92,23 @@ void DrawImageLine(PixelView target, std::int64_t x0, std::int64_t y0, std::int6
   const std::int64_t firstStep = std::max<std::int64_t>(0, -major0);
   const std::int64_t lastStep = std::min(majorLength, majorSize - 1 - major0);
   const std::uint32_t colourPixel = PackOpaque(colour);
+  // The minor offset at each step is (2 * step * minorLength + majorLength) / (2 * majorLength),
+  // rounding down; it is carried from step to step as a quotient and remainder, so one division
+  // serves the whole line. minorLength <= majorLength, so the remainder overflows at most once
+  // per step.
+  // (A single point has both lengths 0: offset 0 throughout.)
+  const std::int64_t denominator = 2 * std::max<std::int64_t>(majorLength, 1);
+  const std::int64_t numerator = 2 * firstStep * minorLength + majorLength;
+  std::int64_t offset = numerator / denominator;
+  std::int64_t remainder = numerator % denominator;
   for (std::int64_t step = firstStep; step <= lastStep; ++step) {
-    const std::int64_t offset =
-        majorLength == 0 ? 0 : (2 * step * minorLength + majorLength) / (2 * majorLength);
+    if (step > firstStep) {
+      remainder += 2 * minorLength;
+      if (remainder >= denominator) {
+        remainder -= denominator;
+        ++offset;
+      }
+    }
     const std::int64_t minor = minor0 + minorSign * offset;
     if (minor < 0 || minor >= minorSize) {
       continue;

@@ -1,6 +1,9 @@
 // compositions_and_sprites_test.cpp: the sprite store and where drawing goes, composing or not.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -98,6 +101,36 @@ TEST_F(CompositionTest, CompositionDrawsOnACanvasAndCapturesIt) {
   EXPECT_TRUE(Same(headless::PixelAt(7, 29), Black));
   DrawLine(0, 10, 39, 10, Red, 255);
   EXPECT_TRUE(Same(headless::PixelAt(7, 10), {1, 2, 3}));
+}
+
+// The canvas is reused from one composition to the next, and beginning again part-way starts
+// over: whatever came before, a composition starts all black, which the capture keys transparent.
+TEST_F(CompositionTest, EveryCompositionStartsBlack) {
+  const auto leftBehind = [] { ClearScreen(Red); };
+  const std::pair<const char*, std::function<void()>> compositions[] = {
+      {"nothing drawn", [] {}},
+      {"only a line drawn",
+       [] {
+         DrawLine(0, 10, 39, 10, {111, 111, 111}, 255);
+       }},
+      {"begun again after a clear",
+       [&] {
+         leftBehind();
+         BeginComposition(100);
+       }},
+  };
+  for (const auto& [name, draw] : compositions) {
+    BeginComposition(100);
+    leftBehind();
+    CaptureComposition();  // leaves red on the canvas
+    BeginComposition(100);
+    draw();
+    CaptureComposition();
+    ClearScreen(ScreenFill);
+    DrawSpriteBlended(100, 0, 0, 255);
+    EXPECT_TRUE(Same(headless::PixelAt(5, 5), ScreenFill)) << name;
+    EXPECT_TRUE(Same(headless::PixelAt(39, 29), ScreenFill)) << name;
+  }
 }
 
 TEST_F(CompositionTest, CaptureWithoutCompositionChangesNothing) {
