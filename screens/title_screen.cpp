@@ -22,6 +22,9 @@ void ComposeTitle() {
   DrawLogo();
   DrawCornerCaptions();
   CaptureComposition();
+  // The title is composed once per run, and only the ending draws the logo again, loading it
+  // afresh: its pixels (nearly 1 MB) are not held meanwhile.
+  FreeSprite(SpriteId::Logo);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void StoreSprite(int spriteId, Image image);
 // BackendKeepsCapture), replacing what it held.
 void StoreSpriteSize(int spriteId, std::int64_t width, std::int64_t height);
 
-// Pixel storage is recycled rather than made afresh for every level: a replaced or freed sprite's
-// storage is kept (the largest one) for the next picture decoded or captured.
+// Pixel storage is recycled rather than made afresh for every level: a replaced sprite's storage
+// is kept (the largest one) for the next picture decoded or captured. A freed sprite's is not.
 Image TakeSpareImage();
 void RecycleImage(Image image);

@@ -98,10 +98,11 @@ void LoadSprite(int spriteId, const std::string& path) {
   }
 }
 
+// A freed number's storage goes back to the system rather than to the spare: a number is freed
+// when its picture is not wanted for a while (the title's logo, through all the levels).
 void FreeSprite(int spriteId) {
   const auto found = Sprites.find(spriteId);
   if (found != Sprites.end()) {
-    RecycleImage(std::move(found->second));
     Sprites.erase(found);
     BackendForgetSprite(spriteId);
   }

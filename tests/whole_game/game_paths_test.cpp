@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 #include "frame/asset_catalogue.h"
@@ -107,6 +109,38 @@ TEST_F(GamePathsTest, ContinueWithoutProgressPlaysEveryLevelToTheEndingAndExits)
   // Forming levels 1 and 2 stored their successors; forming the last level stored nothing.
   EXPECT_EQ(progressHistory_, (std::vector<std::int32_t>{2, 3}));
   EXPECT_EQ(ProgressFile(), 3);
+}
+
+// The title's logo is let go once the title is composed; the ending loads it from its file again.
+// A logo file gone by then leaves the ending's logo area undrawn, as a missing logo does.
+TEST_F(GamePathsTest, TheEndingLoadsTheLogoAfresh) {
+  constexpr std::uint32_t LogoColour = 0xFF10C0A0;
+  constexpr std::int64_t LogoCentreY = GameHeight / 2 - 50 - 40 / 2;
+  for (const bool logoRemoved : {false, true}) {
+    SetUp();
+    std::filesystem::remove("levels/level");  // each run starts at level 1
+    WriteBmp(LogoPath, SolidImage(60, 40, LogoColour));
+    std::map<std::int64_t, bool> logoInFrame;
+    headless::SetFrameObserver([&](const Image& frame, std::int64_t number) {
+      logoInFrame[number] =
+          frame.pixels[static_cast<std::size_t>(LogoCentreY * GameWidth + GameWidth / 2)] ==
+          LogoColour;
+      if (logoRemoved && number == 10) {
+        std::filesystem::remove(LogoPath);
+      }
+    });
+    headless::Hover(100, 100);  // a title frame shown before the click
+    ClickMenuEntry(ContinueY);
+    for (int level = 1; level <= 3; ++level) {
+      FormFixtureLevel(level);
+      WaitOutFormedPause();
+    }
+    ClickMenuEntry(ExitY);
+    ASSERT_EQ(RunGame(), 0);
+    ASSERT_GT(logoInFrame.size(), 10u);
+    EXPECT_TRUE(logoInFrame.begin()->second) << "the title shows the logo";
+    EXPECT_EQ(logoInFrame.rbegin()->second, !logoRemoved) << "the ending's last frame";
+  }
 }
 
 TEST_F(GamePathsTest, ChimeFollowsTheFirstFrameShownWithEveryPieceLight) {
