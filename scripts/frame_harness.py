@@ -13,8 +13,9 @@ N times each, on a 1920 x 1080 display, and reports per figure the median over t
 spread (lowest and highest), and the median of the run-by-run ratios game / floor:
   first frame ms      exec to the first frame presented (the game's and the floor's QUORVANE_TRACE)
   RSS title MiB       resident memory on the title; the floor shows its picture
-  idle title % core   CPU of the process while the title idles with a still pointer, and the X
-                      server's CPU in the same time; the floor waits for events
+  idle title % core   CPU of the process while the title idles with a still pointer, of its main
+                      thread alone (the rest is mostly the audio engine's device thread), and the
+                      X server's CPU in the same time; the floor waits for events
   RSS level MiB       resident memory on the largest level; against the floor with its picture
   play frame ms       CPU per refresh (60 per second) on the largest level, pointer still; the floor
                       draws its picture and as many blended sprites as the game's frame has draws
@@ -54,10 +55,19 @@ class HarnessError(Exception):
     pass
 
 
+def thread_cpu_seconds(pid, thread):
+    """CPU time of one thread, to the nanosecond (the scheduler's own count; /proc/PID/stat counts
+    whole clock ticks, too coarse for a process that idles at a fraction of a percent)."""
+    try:
+        with open(f"/proc/{pid}/task/{thread}/schedstat") as schedstat:
+            return int(schedstat.read().split()[0]) / 1e9
+    except (FileNotFoundError, ProcessLookupError):
+        return 0.0
+
+
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """CPU time of every live thread of the process."""
+    return sum(thread_cpu_seconds(pid, thread) for thread in os.listdir(f"/proc/{pid}/task"))
 
 
 def resident_mib(pid):
@@ -158,11 +168,14 @@ class Traced:
         return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
 
     def cpu_share(self, server_pid):
-        """Share of a core the process and the X server use over MEASURE_SECONDS."""
-        own, server, wall = cpu_seconds(self.process.pid), cpu_seconds(server_pid), time.monotonic()
+        """Shares of a core that the process, its main thread and the X server use over
+        MEASURE_SECONDS."""
+        pid = self.process.pid
+        own, main, server = cpu_seconds(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
+        wall = time.monotonic()
         time.sleep(MEASURE_SECONDS)
         elapsed = time.monotonic() - wall
-        return ((cpu_seconds(self.process.pid) - own) / elapsed,
+        return ((cpu_seconds(pid) - own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
                 (cpu_seconds(server_pid) - server) / elapsed)
 
     def stop(self):
@@ -203,8 +216,9 @@ def run_game(display, executable, folder, extra_environment):
         figures["first frame ms"] = first[1] - game.started
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = resident_mib(game.process.pid)
-        own, server = game.cpu_share(display.server.pid)
+        own, main, server = game.cpu_share(display.server.pid)
         figures["idle title % core"] = own * 100
+        figures["idle title, main thread % core"] = main * 100
         figures["idle title, X server % core"] = server * 100
         display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
         begun = game.event("composition-begun", 1)
@@ -214,13 +228,13 @@ def run_game(display, executable, folder, extra_environment):
         display.move(3, 3)  # over no node: no hover ring
         time.sleep(SETTLE_SECONDS)
         figures["RSS level MiB"] = resident_mib(game.process.pid)
-        own, _ = game.cpu_share(display.server.pid)
+        own, _, _ = game.cpu_share(display.server.pid)
         figures["play frame ms"] = own * 1000 / REFRESH_RATE
         figures["play % core"] = own * 100
         display.press(*first_piece_node(folder, LARGEST_LEVEL))
         display.move(WIDTH // 2 + 37, HEIGHT // 2 + 11)
         time.sleep(SETTLE_SECONDS)
-        own, _ = game.cpu_share(display.server.pid)
+        own, _, _ = game.cpu_share(display.server.pid)
         figures["carried frame ms"] = own * 1000 / REFRESH_RATE
     finally:
         game.stop()
@@ -235,8 +249,9 @@ def run_floor(display, floor, picture, sprite, draws):
         figures["first frame ms"] = first[1] - bare.started
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = figures["RSS level MiB"] = resident_mib(bare.process.pid)
-        own, server = bare.cpu_share(display.server.pid)
+        own, main, server = bare.cpu_share(display.server.pid)
         figures["idle title % core"] = own * 100
+        figures["idle title, main thread % core"] = main * 100
         figures["idle title, X server % core"] = server * 100
     finally:
         bare.stop()
@@ -245,7 +260,7 @@ def run_floor(display, floor, picture, sprite, draws):
     try:
         drawing.event("frame-presented", 0)
         time.sleep(SETTLE_SECONDS)
-        own, _ = drawing.cpu_share(display.server.pid)
+        own, _, _ = drawing.cpu_share(display.server.pid)
         figures["play frame ms"] = figures["carried frame ms"] = own * 1000 / REFRESH_RATE
         figures["play % core"] = own * 100
     finally:
@@ -253,7 +268,8 @@ def run_floor(display, floor, picture, sprite, draws):
     return figures
 
 
-FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, X server % core",
+FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, main thread % core",
+           "idle title, X server % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms"]
 
 
