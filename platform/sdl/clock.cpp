@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
+#include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_pacing.h"
 
 std::int64_t Milliseconds() {
@@ -12,5 +13,6 @@ std::int64_t Milliseconds() {
 void SleepOneMillisecond() {
   if (!TakeFoldedSleep()) {
     SDL_Delay(1);
+    ExpireEventPump();
   }
 }

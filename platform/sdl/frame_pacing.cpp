@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/sdl/event_pump.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,6 +35,8 @@ void StartFramePacing(bool driverWaits, int refreshRate) {
 }
 
 void WaitForRefresh(bool presented) {
+  // Whatever the frame sleeps below, input that arrives meanwhile is read by the next sample.
+  ExpireEventPump();
   Clock::time_point now = Clock::now();
   if (presented && Pace.driverWaits) {
     // Presenting has just waited for the refresh: that is the tick.

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/desktop_pointer.h"
 #include "platform/sdl/editor_input.h"
+#include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 
@@ -53,8 +54,10 @@ bool PointerInsideWindow(int& x, int& y) {
 }  // namespace
 
 bool TakeWindowEvent(WindowEventKind& kind) {
+  // Taken from what the frame's one read brought in; SDL_PollEvent would read again every call.
+  PumpEventsUnlessFresh();
   SDL_Event event;
-  if (!SDL_PollEvent(&event)) {
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
     return false;
   }
   // The window was uncovered, resized, moved or shown, or the renderer lost its contents: what the
@@ -89,8 +92,8 @@ std::int64_t PointerY() {
 }
 
 void SampleKeyboard() {
-  // Pumping reads new input into SDL's key state without taking events off the queue.
-  SDL_PumpEvents();
+  // Reading new input updates SDL's key state without taking events off the queue.
+  PumpEvents();
   const bool focused = GameWindow && SDL_GetKeyboardFocus() == GameWindow;
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
