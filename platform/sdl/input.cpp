@@ -8,6 +8,7 @@
 #include "platform/sdl/editor_input.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_record.h"
+#include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 
 namespace {
@@ -33,22 +34,39 @@ WindowEventKind KindOfButtonEvent(const SDL_MouseButtonEvent& button) {
   return button.clicks % 2 == 1 ? WindowEventKind::LeftPress : WindowEventKind::Other;
 }
 
+// The pointer's position relative to the window's inner area, as last asked of the display server.
+struct WindowPointer {
+  int x = 0;
+  int y = 0;
+  bool inside = false;
+};
+WindowPointer KnownPointer;
+
 // The pointer's desktop position relative to the window's inner area, or -1 on both axes when it
-// lies outside on either.
+// lies outside on either. The display server is asked only when the last answer may no longer hold.
 bool PointerInsideWindow(int& x, int& y) {
   if (!GameWindow) {
     return false;
   }
-  int windowX = 0;
-  int windowY = 0;
-  int width = 0;
-  int height = 0;
-  QueryDesktopPointer(GameWindow, x, y);
-  SDL_GetWindowPosition(GameWindow, &windowX, &windowY);
-  SDL_GetWindowSize(GameWindow, &width, &height);
-  x -= windowX;
-  y -= windowY;
-  return x >= 0 && y >= 0 && x < width && y < height;
+  // The frame's read of new input, which tells whether the pointer or the window has moved.
+  PumpEventsUnlessFresh();
+  if (PointerMayHaveMoved()) {
+    NotePointerQueried();
+    int windowX = 0;
+    int windowY = 0;
+    int width = 0;
+    int height = 0;
+    QueryDesktopPointer(GameWindow, KnownPointer.x, KnownPointer.y);
+    SDL_GetWindowPosition(GameWindow, &windowX, &windowY);
+    SDL_GetWindowSize(GameWindow, &width, &height);
+    KnownPointer.x -= windowX;
+    KnownPointer.y -= windowY;
+    KnownPointer.inside = KnownPointer.x >= 0 && KnownPointer.y >= 0 && KnownPointer.x < width &&
+                          KnownPointer.y < height;
+  }
+  x = KnownPointer.x;
+  y = KnownPointer.y;
+  return KnownPointer.inside;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
+#include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/x_server_offer.h"
@@ -84,6 +85,7 @@ void InitPlatform() {
       ExitWithoutWindow();
     }
   }
+  StartPointerTracking();
   InitSharedPlatform();
   StartSound();
 }

@@ -1,0 +1,139 @@
+"""pointer_following.py: the SDL backend's pointer position stays exact while the display server is
+asked for it only after something may have moved it, through sdl_backend_probe.
+
+Usage: pointer_following.py PROBE_EXECUTABLE none|openbox
+Runs the probe on Xvfb with no window manager or under openbox, and moves the pointer while the
+probe's window has the focus and its grab; while another window has the focus, over that window and
+back over the probe's; while another client holds the pointer grabbed, so that the probe's window is
+told nothing of the moves but the grab's start; and once the grab and the focus are back. After each
+move the probe must report the new position, however long the pointer had been still before.
+"""
+
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
+from sdl_backend import ProbeOutput  # noqa: E402
+
+GRAB_SUCCESS = 0
+GRAB_MODE_ASYNC = 1
+CURRENT_TIME = 0
+# Long enough for many frames to pass with the pointer still, so that a moved pointer is found by
+# the probe's tracking of events and not by a query it made anyway.
+STILL_SECONDS = 0.3
+
+
+class PointerGrab:
+    """Another client's grab of the pointer on the root window, as a window manager or a screenshot
+    tool takes it: the pointer's events go to that client alone while it lasts."""
+
+    def __init__(self, display_name):
+        self.xlib = ctypes.CDLL("libX11.so.6")
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.xlib.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                           ctypes.c_uint, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+        self.xlib.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.xlib.XOpenDisplay(display_name.encode())
+        check(self.display, f"cannot open display {display_name}")
+
+    def __enter__(self):
+        root = self.xlib.XDefaultRootWindow(self.display)
+        status = self.xlib.XGrabPointer(self.display, root, 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC,
+                                        0, 0, CURRENT_TIME)
+        self.xlib.XSync(self.display, 0)
+        check(status == GRAB_SUCCESS, f"the other client's pointer grab failed with status {status}")
+        return self
+
+    def __exit__(self, *exception):
+        self.xlib.XUngrabPointer(self.display, CURRENT_TIME)
+        self.xlib.XSync(self.display, 0)
+        self.xlib.XCloseDisplay(self.display)
+        return False
+
+
+def start_window_manager(session, name):
+    if name == "none":
+        return None
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=session.environment(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(lambda: "window id" in session.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                  allow_failure=True), "openbox to manage the screen")
+    return manager
+
+
+def visible_window(session, search, value):
+    found = wait_until(lambda: session.run(["xdotool", "search", "--onlyvisible", search, value],
+                                           allow_failure=True).split(),
+                       f"a visible window of {search} {value}")
+    return found[0]
+
+
+def focus(session, window):
+    # windowactivate asks the window manager where one runs; windowfocus sets the focus directly.
+    session.run(["xdotool", "windowactivate", "--sync", window], allow_failure=True)
+    session.run(["xdotool", "windowfocus", "--sync", window])
+
+
+def follows(session, output, x, y, what):
+    time.sleep(STILL_SECONDS)
+    session.move_pointer(x, y)
+    output.wait_for(lambda lines: f"pointer {x} {y}" in lines, f"the pointer at ({x}, {y}) {what}")
+
+
+def scenario(arguments):
+    check(len(arguments) == 2 and arguments[1] in ("none", "openbox"), __doc__)
+    with Session(1920, 1080) as session:
+        manager = start_window_manager(session, arguments[1])
+        folder = session.make_game_folder()
+        process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder,
+                                   env=session.environment(), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL)
+        other = None
+        try:
+            output = ProbeOutput(process)
+            output.wait_for(lambda lines: any(line.startswith("renderer") for line in lines),
+                            "the probe's first frame")
+            probe_window = visible_window(session, "--name", "Quorvane backend probe")
+            follows(session, output, 123, 45, "with the focus")
+            follows(session, output, 1500, 900, "with the focus, after standing still")
+
+            other = subprocess.Popen(["xmessage", "-geometry", "300x100+0+0", "another window"],
+                                     env=session.environment(), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+            focus(session, visible_window(session, "--class", "Xmessage"))
+            follows(session, output, 20, 20, "over the other window")
+            follows(session, output, 800, 600, "back over the probe without the focus")
+            with PointerGrab(session.display):
+                follows(session, output, 900, 650, "while another client grabs the pointer")
+                follows(session, output, 901, 651, "by one pixel while the grab lasts")
+            follows(session, output, 1000, 700, "once the grab is over")
+
+            focus(session, probe_window)
+            follows(session, output, 1919, 1079, "with the focus back")
+
+            session.hold_key("Escape")
+            code = process.wait(timeout=10)
+            session.release_key("Escape")
+            check(code == 0, f"exit code {code} after Escape")
+        finally:
+            for helper in (other, manager):
+                if helper and helper.poll() is None:
+                    helper.kill()
+                    helper.wait()
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+if __name__ == "__main__":
+    run_scenario(scenario, extra_tools=("xmessage", "xprop", "openbox"))
