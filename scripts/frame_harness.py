@@ -3,10 +3,14 @@
 
 Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N]
                                         [--wm none,openbox] [--renderer software|accelerated]
+                                        [--audio null|pulse]
 
 Needs a build (the game, its game folder, build/bench/quorvane_floor and
-build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert and, for the
-window-manager runs, openbox. Not a test: the figures are printed, nothing passes or fails.
+build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, for the
+window-manager runs openbox, and for --audio pulse PulseAudio. Not a test: the figures are printed,
+nothing passes or fails. The game's sound goes to miniaudio's null device unless --audio pulse
+gives it a private PulseAudio server (a null sink), where its engine keeps a stream open as on a
+desktop.
 
 For each window-manager setting (none: plain Xvfb; openbox) it runs the game and the floor in turns,
 N times each, on a 1920 x 1080 display, and reports per figure the median over the runs with the
@@ -40,6 +44,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "e2e"))
 from e2e_harness import wait_until  # noqa: E402
 from node_centres import node_centres  # noqa: E402
+from sound import SoundServer  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 LARGEST_LEVEL = 30
@@ -122,7 +127,11 @@ class Display:
         environment["DISPLAY"] = self.name
         environment["QUORVANE_AUDIO"] = "null"
         environment["QUORVANE_TRACE"] = "1"
-        environment.update(extra or {})
+        for name, value in (extra or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         return environment
 
     def run(self, command):
@@ -298,6 +307,9 @@ def main():
     parser.add_argument("--wm", default="none,openbox")
     parser.add_argument("--renderer", choices=("software", "accelerated"),
                         help="sets QUORVANE_RENDERER for the game")
+    parser.add_argument("--audio", choices=("null", "pulse"), default="null",
+                        help="the game's sound output: miniaudio's null device (the default), or a "
+                        "private PulseAudio server with a silent output, as on a desktop")
     arguments = parser.parse_args()
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
@@ -305,18 +317,29 @@ def main():
     extra = {"QUORVANE_RENDERER": arguments.renderer} if arguments.renderer else {}
     centres = os.path.join(arguments.build, "tools", "quorvane_node_centres")
     os.environ["QUORVANE_NODE_CENTRES"] = centres
-    for tool in ("Xvfb", "xdotool", "xprop", "convert", executable, floor, centres):
+    tools = ("Xvfb", "xdotool", "xprop", "convert", executable, floor, centres)
+    if arguments.audio == "pulse":
+        tools += ("pulseaudio", "pactl")
+    for tool in tools:
         if not shutil.which(tool):
             sys.exit(f"frame_harness: {tool} is missing")
     work = tempfile.mkdtemp(prefix="quorvane-harness-")
+    sound_server = None
     try:
+        if arguments.audio == "pulse":
+            sound_server = SoundServer(os.path.join(work, "pulse"))
+            sound_server.wait_ready()
+            extra.update({"QUORVANE_AUDIO": None, "PULSE_SERVER": f"unix:{sound_server.socket}",
+                          "HOME": sound_server.folder,
+                          "XDG_RUNTIME_DIR": f"{sound_server.folder}/runtime"})
         folder = make_game_folder(work, game_folder)
         picture = os.path.join(work, "picture.bmp")
         sprite = os.path.join(work, "sprite.bmp")
         subprocess.run(["convert", os.path.join(game_folder, "images", "1.jpg"), "-type",
                         "TrueColor", f"BMP3:{picture}"], check=True)
         shutil.copy(os.path.join(game_folder, "images", "pieceN.bmp"), sprite)
-        print(f"game {executable}{' with QUORVANE_RENDERER=' + arguments.renderer if extra else ''}")
+        renderer = f" with QUORVANE_RENDERER={arguments.renderer}" if arguments.renderer else ""
+        print(f"game {executable}{renderer}, sound output {arguments.audio}")
         for window_manager in arguments.wm.split(","):
             game_runs, floor_runs = [], []
             with Display(window_manager) as display:
@@ -330,6 +353,8 @@ def main():
                           file=sys.stderr)
             report(window_manager, game_runs, floor_runs)
     finally:
+        if sound_server:
+            sound_server.stop()
         shutil.rmtree(work, ignore_errors=True)
 
 
