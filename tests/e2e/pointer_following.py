@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import Session, check, run_scenario, wait_until  # noqa: E402
+from e2e_harness import DEFAULT_DEADLINE, Session, check, run_scenario, wait_until  # noqa: E402
 from sdl_backend import ProbeOutput  # noqa: E402
 
 GRAB_SUCCESS = 0
@@ -87,7 +87,8 @@ def focus(session, window):
 def follows(session, output, x, y, what):
     time.sleep(STILL_SECONDS)
     session.move_pointer(x, y)
-    output.wait_for(lambda lines: f"pointer {x} {y}" in lines, f"the pointer at ({x}, {y}) {what}")
+    output.wait_for(lambda lines: f"pointer {x} {y}" in lines, f"the pointer at ({x}, {y}) {what}",
+                    DEFAULT_DEADLINE)
 
 
 def scenario(arguments):
@@ -101,8 +102,10 @@ def scenario(arguments):
         other = None
         try:
             output = ProbeOutput(process)
+            # Under a window manager on a loaded machine, mapping the window and taking the pointer
+            # grab can take seconds.
             output.wait_for(lambda lines: any(line.startswith("renderer") for line in lines),
-                            "the probe's first frame")
+                            "the probe's first frame", DEFAULT_DEADLINE)
             probe_window = visible_window(session, "--name", "Quorvane backend probe")
             follows(session, output, 123, 45, "with the focus")
             follows(session, output, 1500, 900, "with the focus, after standing still")

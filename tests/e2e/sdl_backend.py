@@ -36,9 +36,9 @@ class ProbeOutput:
         with self.lock:
             return list(self.lines)
 
-    def wait_for(self, predicate, what):
+    def wait_for(self, predicate, what, deadline=8):
         try:
-            return wait_until(lambda: predicate(self.snapshot()), what, deadline=8)
+            return wait_until(lambda: predicate(self.snapshot()), what, deadline=deadline)
         except Exception as failure:
             raise type(failure)(f"{failure}; the probe printed {self.snapshot()[-12:]}")
 
