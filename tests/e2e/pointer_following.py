@@ -16,7 +16,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import DEFAULT_DEADLINE, Session, check, run_scenario, wait_until  # noqa: E402
+from e2e_harness import (DEFAULT_DEADLINE, ScenarioFailure, Session, check,  # noqa: E402
+                         run_scenario, wait_until)
 from sdl_backend import ProbeOutput  # noqa: E402
 
 GRAB_SUCCESS = 0
@@ -96,9 +97,11 @@ def scenario(arguments):
     with Session(1920, 1080) as session:
         manager = start_window_manager(session, arguments[1])
         folder = session.make_game_folder()
-        process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder,
-                                   env=session.environment(), stdout=subprocess.PIPE,
-                                   stderr=subprocess.DEVNULL)
+        stderr_path = os.path.join(session.work_folder, "probe.stderr")
+        with open(stderr_path, "wb") as stderr:
+            process = subprocess.Popen([os.path.abspath(arguments[0])], cwd=folder,
+                                       env=session.environment(), stdout=subprocess.PIPE,
+                                       stderr=stderr)
         other = None
         try:
             output = ProbeOutput(process)
@@ -128,6 +131,11 @@ def scenario(arguments):
             code = process.wait(timeout=10)
             session.release_key("Escape")
             check(code == 0, f"exit code {code} after Escape")
+        except ScenarioFailure as failure:
+            with open(stderr_path, "rb") as file:
+                said = file.read().decode(errors="replace")[-1500:]
+            raise ScenarioFailure(f"{failure}; the probe's exit code {process.poll()}, its "
+                                  f"standard error: {said!r}") from failure
         finally:
             for helper in (other, manager):
                 if helper and helper.poll() is None:
