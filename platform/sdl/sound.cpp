@@ -1,9 +1,12 @@
 // sound.cpp: numbered sounds on one miniaudio engine: load a WAV, play it from its start, set its
-// playback rate.
+// playback rate. The output device runs only while there is something to hear: it starts with the
+// first sound played and rests once every sound has been quiet for a while, so that a game that
+// sits on a screen without sound does not wake a hundred times a second to mix silence.
 #include "platform/sdl/sound.h"
 
 #include <miniaudio.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -29,6 +32,13 @@ struct LoadedSound {
 ma_context AudioContext;
 ma_engine AudioEngine;
 bool EngineRunning = false;
+bool DeviceAwake = false;
+// The clock reading at which every sound was first found finished, or NoQuietYet while one plays.
+constexpr std::int64_t NoQuietYet = -1;
+std::int64_t QuietSince = NoQuietYet;
+// How long the device keeps running after the last sound ended. Long enough for the output's own
+// buffer to play out the sound's tail, so resting never cuts a sound short.
+constexpr std::int64_t QuietBeforeRestMs = 1000;
 std::map<int, std::unique_ptr<LoadedSound>> Sounds;
 
 // The real outputs worth trying, in order. ALSA is skipped on a machine without sound devices,
@@ -93,6 +103,22 @@ void FreeLoadedSound(LoadedSound& loaded) {
   ma_audio_buffer_uninit(&loaded.buffer);
 }
 
+bool AnySoundPlaying() {
+  for (const auto& [soundId, loaded] : Sounds) {
+    if (ma_sound_is_playing(&loaded->sound)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WakeDevice() {
+  if (EngineRunning && !DeviceAwake) {
+    DeviceAwake = ma_engine_start(&AudioEngine) == MA_SUCCESS;
+  }
+  QuietSince = NoQuietYet;
+}
+
 void FreeSound(int soundId) {
   auto found = Sounds.find(soundId);
   if (found != Sounds.end()) {
@@ -111,6 +137,7 @@ void StartSound() {
   }
   ma_engine_config config = ma_engine_config_init();
   config.pContext = &AudioContext;
+  config.noAutoStart = MA_TRUE;
   if (ma_engine_init(&config, &AudioEngine) != MA_SUCCESS) {
     ma_context_uninit(&AudioContext);
     return;
@@ -133,6 +160,24 @@ void StopSound() {
   ma_engine_uninit(&AudioEngine);
   ma_context_uninit(&AudioContext);
   EngineRunning = false;
+  DeviceAwake = false;
+}
+
+void RestSoundDeviceWhenQuiet() {
+  if (!DeviceAwake) {
+    return;
+  }
+  if (AnySoundPlaying()) {
+    QuietSince = NoQuietYet;
+    return;
+  }
+  const std::int64_t now = Milliseconds();
+  if (QuietSince == NoQuietYet) {
+    QuietSince = now;
+  } else if (now - QuietSince >= QuietBeforeRestMs) {
+    ma_engine_stop(&AudioEngine);
+    DeviceAwake = false;
+  }
 }
 
 void LoadSound(int soundId, const std::string& path) {
@@ -161,6 +206,7 @@ void PlaySound(int soundId) {
   ma_sound& sound = found->second->sound;
   ma_sound_seek_to_pcm_frame(&sound, 0);
   ma_sound_start(&sound);
+  WakeDevice();
 }
 
 void SetSoundRate(int soundId, std::int64_t samplesPerSecond) {

@@ -6,6 +6,9 @@
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();
+// Called once a frame: stops the output device once no sound has played for a second. Playing a
+// sound starts it again.
+void RestSoundDeviceWhenQuiet();
 // Frees every loaded sound and keeps the engine running, for a caller that loads sound after sound
 // into a long-lived engine (the fuzzer).
 void FreeAllSounds();

@@ -12,6 +12,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sound.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;
@@ -160,6 +161,7 @@ void PresentScreen() {
     SDL_RenderPresent(GameRenderer);
     TraceFramePresented(ShownDrawCount());
   }
+  RestSoundDeviceWhenQuiet();
   WaitForRefresh(drawn);
 }
 

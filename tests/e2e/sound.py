@@ -7,6 +7,8 @@ while the game runs with its real audio output, lifts and puts down a piece to f
 and the chime) and lifts a piece on level 2 (a tap). The recording must hold exactly these three
 sounds, each starting as long after the one before as the clicks were apart, with the tap's pitch
 at its playback rate of 12000 samples per second (file rate 16000) and the chime at its own rate.
+The game's output stream must stay paused (corked) while nothing is heard: on the title, and a
+moment after each sound has ended; the last tap is played from a paused stream.
 """
 
 import math
@@ -68,6 +70,16 @@ class SoundServer:
     def server_log(self):
         with open(f"{self.folder}/server.log", "rb") as log:
             return log.read().decode(errors="replace")[-2000:]
+
+    def stream_paused(self, binary):
+        """True when the program named `binary` has an output stream and every one of them is
+        paused (corked)."""
+        listing = subprocess.run(["pactl", "list", "sink-inputs"], env=self.environment(),
+                                 capture_output=True, text=True, timeout=30).stdout
+        corked = [block.split("Corked: ", 1)[1].startswith("yes")
+                  for block in listing.split("Sink Input #")[1:]
+                  if f'application.process.binary = "{binary}"' in block and "Corked: " in block]
+        return bool(corked) and all(corked)
 
     def stop(self):
         if self.process.poll() is None:
@@ -150,6 +162,8 @@ def sound(session, executable, built_game_folder):
         game_environment = {"QUORVANE_AUDIO": None, "PULSE_SERVER": f"unix:{server.socket}",
                             "HOME": server.folder, "XDG_RUNTIME_DIR": f"{server.folder}/runtime"}
         game = session.start_on_title(executable, folder, game_environment)
+        binary = os.path.basename(executable)
+        wait_until(lambda: server.stream_paused(binary), "the game's stream to be paused on the title")
         board = Board(session.width, session.height)
         session.press_at(*session.entry_point(CONTINUE_TOP))
 
@@ -159,12 +173,14 @@ def sound(session, executable, built_game_folder):
         formed = session.press_at(*board.node(middle, row))
         wait_until(lambda: read_progress(folder) == 2, "level 2 to begin")
         level_ready(session, folder, board, 2)
+        wait_until(lambda: server.stream_paused(binary), "the game's stream to pause after the chime")
         row, (_, _, last) = LEVELS[2]
         lifted_again = session.press_at(*board.node(last, row))
         # The last tap plays out: a second more of the recording (two bytes a sample).
         recorded = os.path.getsize(recording)
         wait_until(lambda: os.path.getsize(recording) >= recorded + RATE * 2,
                    "a second more of the recording")
+        wait_until(lambda: server.stream_paused(binary), "the game's stream to pause after the tap")
         code = session.end_with_escape(game)
         check(code == 0, f"exit code {code} after Escape; stderr: {game.error_output()}")
     finally:
