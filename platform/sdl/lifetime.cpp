@@ -7,6 +7,7 @@
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
+#include "platform/sdl/huge_page_blocks.h"
 #include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
@@ -71,6 +72,7 @@ bool StartVideo(const char* display) {
 }
 
 void InitPlatform() {
+  UseHugePagesForLargeSdlBlocks();
   // Left to SDL, SIGINT and SIGTERM would become close requests, which the game ignores: the
   // process could then not be stopped. The game's own handlers end it through its shutdown.
   ListenForEndSignals();
