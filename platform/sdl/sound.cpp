@@ -21,9 +21,11 @@
 namespace {
 
 // A decoded sound at the file's own sample rate; the engine resamples it to the device, and its
-// pitch is the requested rate over the file's rate. Held by pointer: miniaudio keeps addresses.
+// pitch is the requested rate over the file's rate. Samples are kept as 16-bit integers, the
+// sounds' own format, at half the memory of floats; the engine converts them as it mixes, exactly
+// as decoding to floats would. Held by pointer: miniaudio keeps addresses.
 struct LoadedSound {
-  std::vector<float> frames;
+  std::vector<ma_int16> frames;
   ma_uint32 fileRate = 0;
   ma_audio_buffer buffer{};
   ma_sound sound{};
@@ -57,12 +59,12 @@ std::vector<ma_backend> AudioBackends() {
   return backends;
 }
 
-// Decodes a whole WAV file to 32-bit float frames at its own rate and channel count. The file is
+// Decodes a whole WAV file to 16-bit frames at its own rate and channel count. The file is
 // read through the default file system layer rather than ma_decoder_init_file: when the set-up
 // after the header fails (a header claiming more channels than the engine mixes), the latter
 // releases its reader twice, the second time at an address it never allocated.
 bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
-  ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
+  ma_decoder_config config = ma_decoder_config_init(ma_format_s16, 0, 0);
   config.encodingFormat = ma_encoding_format_wav;
   ma_decoder decoder;
   if (ma_decoder_init_vfs(nullptr, path.c_str(), &config, &decoder) != MA_SUCCESS) {
@@ -71,7 +73,7 @@ bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels
   ma_format format;
   ma_decoder_get_data_format(&decoder, &format, &channels, &loaded.fileRate, nullptr, 0);
   constexpr ma_uint64 ChunkFrames = 4096;
-  std::vector<float> chunk(ChunkFrames * channels);
+  std::vector<ma_int16> chunk(ChunkFrames * channels);
   ma_uint64 framesRead = 0;
   do {
     framesRead = 0;
@@ -85,7 +87,7 @@ bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels
 
 bool InitPlayableSound(LoadedSound& loaded, ma_uint32 channels) {
   ma_audio_buffer_config config = ma_audio_buffer_config_init(
-      ma_format_f32, channels, loaded.frames.size() / channels, loaded.frames.data(), nullptr);
+      ma_format_s16, channels, loaded.frames.size() / channels, loaded.frames.data(), nullptr);
   config.sampleRate = loaded.fileRate;
   if (ma_audio_buffer_init(&config, &loaded.buffer) != MA_SUCCESS) {
     return false;
