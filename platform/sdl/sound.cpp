@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct LoadedSound {
 ma_context AudioContext;
 ma_engine AudioEngine;
 bool EngineRunning = false;
+// The engine being started on a worker thread; taken by the first call that needs the engine.
+std::future<bool> EngineStarting;
 bool DeviceAwake = false;
 // The clock reading at which every sound was first found finished, or NoQuietYet while one plays.
 constexpr std::int64_t NoQuietYet = -1;
@@ -129,25 +132,40 @@ void FreeSound(int soundId) {
   }
 }
 
-}  // namespace
-
-void StartSound() {
+// Connects to the first audio output that works and makes the engine on it; false without one.
+bool StartEngine() {
   const std::vector<ma_backend> backends = AudioBackends();
   if (ma_context_init(backends.data(), static_cast<ma_uint32>(backends.size()), nullptr,
                       &AudioContext) != MA_SUCCESS) {
-    return;
+    return false;
   }
   ma_engine_config config = ma_engine_config_init();
   config.pContext = &AudioContext;
   config.noAutoStart = MA_TRUE;
   if (ma_engine_init(&config, &AudioEngine) != MA_SUCCESS) {
     ma_context_uninit(&AudioContext);
-    return;
+    return false;
   }
-  EngineRunning = true;
+  return true;
+}
+
+// Waits for the engine's start, once; every use of the engine comes after this.
+void AwaitEngine() {
+  if (EngineStarting.valid()) {
+    EngineRunning = EngineStarting.get();
+  }
+}
+
+}  // namespace
+
+// Connecting to a sound server and opening its stream takes some 10 ms or more of round trips; the
+// window opens meanwhile, and the sounds are loaded after it.
+void StartSound() {
+  EngineStarting = std::async(std::launch::async, StartEngine);
 }
 
 void FreeAllSounds() {
+  AwaitEngine();
   for (auto& [soundId, loaded] : Sounds) {
     FreeLoadedSound(*loaded);
   }
@@ -155,6 +173,7 @@ void FreeAllSounds() {
 }
 
 void StopSound() {
+  AwaitEngine();
   if (!EngineRunning) {
     return;
   }
@@ -183,6 +202,7 @@ void RestSoundDeviceWhenQuiet() {
 }
 
 void LoadSound(int soundId, const std::string& path) {
+  AwaitEngine();
   if (!EngineRunning) {
     return;
   }

@@ -1,8 +1,9 @@
 // sound.h: starting and stopping the audio engine that plays the game's sounds.
 #pragma once
 
-// Starts the engine on the first audio output that works; without one, sounds stay silently
-// absent. QUORVANE_AUDIO=null in the environment asks for miniaudio's null output (for tests).
+// Starts the engine on the first audio output that works, on a worker thread that the first sound
+// call waits for; without an output, sounds stay silently absent. QUORVANE_AUDIO=null in the
+// environment asks for miniaudio's null output (for tests).
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();
