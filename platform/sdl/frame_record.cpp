@@ -1,8 +1,10 @@
 // frame_record.cpp: records each frame's draws and compares them with the frame on screen.
 #include "platform/sdl/frame_record.h"
 
-#include <vector>
+#include <optional>
+#include <utility>
 
+#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/sdl_context.h"
 
 namespace {
@@ -14,25 +16,15 @@ struct FrameRecord {
   std::vector<FrameDraw> current;
   std::size_t played = 0;
   // Once a draw differs from the shown frame (or a redraw is wanted), the frame is drawn as it
-  // comes.
+  // comes, unless it is to be drawn in part.
   bool diverged = true;
   bool redrawWanted = true;
+  // Where the last frame drawn in part was drawn.
+  std::vector<SDL_Rect> areas;
 };
 
 FrameRecord Record;
-
-void Play(const FrameDraw& draw) {
-  if (!draw.texture) {
-    SDL_SetRenderDrawBlendMode(GameRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(GameRenderer, draw.colour.r, draw.colour.g, draw.colour.b, 255);
-    SDL_RenderClear(GameRenderer);
-    return;
-  }
-  SDL_SetTextureBlendMode(draw.texture, draw.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(draw.texture, draw.alpha);
-  SDL_SetTextureColorMod(draw.texture, draw.colour.r, draw.colour.g, draw.colour.b);
-  SDL_RenderCopy(GameRenderer, draw.texture, nullptr, &draw.target);
-}
+bool InPart = false;
 
 // A frame may repeat the one on screen only when its first draw covers the whole screen opaquely:
 // blended draws over whatever lay beneath would otherwise compound.
@@ -44,17 +36,25 @@ bool CoversScreen(const FrameDraw& draw) {
 
 void PlayUnplayed() {
   for (; Record.played < Record.current.size(); ++Record.played) {
-    Play(Record.current[Record.played]);
+    PlayDraw(GameRenderer, Record.current[Record.played]);
   }
+}
+
+// The changed areas when the frame can be drawn in part: nothing of it is on the renderer yet, and
+// the screen holds the shown frame.
+std::optional<std::vector<SDL_Rect>> AreasToDraw() {
+  if (!InPart || Record.played > 0 || Record.redrawWanted) {
+    return std::nullopt;
+  }
+  const SDL_Rect screen{0, 0, static_cast<int>(OpenedScreenWidth),
+                        static_cast<int>(OpenedScreenHeight)};
+  return ChangedAreas(Record.shown, Record.current, screen);
 }
 
 }  // namespace
 
-bool FrameDraw::operator==(const FrameDraw& other) const {
-  return texture == other.texture && serial == other.serial && target.x == other.target.x &&
-         target.y == other.target.y && target.w == other.target.w && target.h == other.target.h &&
-         alpha == other.alpha && opaque == other.opaque && colour.r == other.colour.r &&
-         colour.g == other.colour.g && colour.b == other.colour.b;
+void DrawFramesInPart(bool inPart) {
+  InPart = inPart;
 }
 
 void RecordDraw(const FrameDraw& draw) {
@@ -64,7 +64,9 @@ void RecordDraw(const FrameDraw& draw) {
     return;
   }
   Record.diverged = true;
-  PlayUnplayed();
+  if (!InPart || Record.redrawWanted) {
+    PlayUnplayed();
+  }
 }
 
 void DrawHeldBack() {
@@ -74,19 +76,32 @@ void DrawHeldBack() {
   }
 }
 
-bool FinishFrame() {
+FrameOutcome FinishFrame() {
   const bool repeats = !Record.diverged && !Record.redrawWanted &&
                        Record.current.size() == Record.shown.size() && !Record.shown.empty() &&
                        CoversScreen(Record.shown.front());
+  FrameOutcome outcome = FrameOutcome::Repeated;
   if (!repeats) {
-    PlayUnplayed();
+    if (std::optional<std::vector<SDL_Rect>> areas = AreasToDraw()) {
+      Record.areas = std::move(*areas);
+      PlayInside(GameRenderer, Record.current, Record.areas);
+      // Draws that differ yet change no pixel on screen (all of them off it) leave it as it is.
+      outcome = Record.areas.empty() ? FrameOutcome::Repeated : FrameOutcome::DrawnInAreas;
+    } else {
+      PlayUnplayed();
+      outcome = FrameOutcome::DrawnWhole;
+    }
     Record.shown.swap(Record.current);
     Record.redrawWanted = false;
   }
   Record.current.clear();
   Record.played = 0;
   Record.diverged = Record.redrawWanted;
-  return !repeats;
+  return outcome;
+}
+
+const std::vector<SDL_Rect>& ChangedAreasOfFrame() {
+  return Record.areas;
 }
 
 std::size_t ShownDrawCount() {

@@ -6,38 +6,40 @@
 // held back while they match; the first one that differs plays the held-back ones and draws from
 // then on, so a changing frame costs what it always did. What is on screen at each refresh is the
 // same either way.
+//
+// Where the screen keeps what was presented last (SDL's software renderer), a frame that differs
+// is held back whole and drawn and presented only where it differs (frame_damage.h).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
-#include <cstdint>
+#include <vector>
 
-// One draw on the screen: a whole texture copied to `target`, or (texture null) a clear to
-// `colour`.
-struct FrameDraw {
-  SDL_Texture* texture = nullptr;
-  // Names the texture's contents: never reused, so a replaced texture never matches its forerunner.
-  std::uint64_t serial = 0;
-  SDL_Rect target{};
-  Uint8 alpha = 255;
-  bool opaque = true;
-  SDL_Color colour{255, 255, 255, 255};
+#include "platform/sdl/frame_draw.h"
 
-  bool operator==(const FrameDraw& other) const;
+// How a finished frame reaches the screen.
+enum class FrameOutcome {
+  Repeated,      // it repeats the frame on screen and was not drawn
+  DrawnWhole,    // drawn over the whole screen: present it all
+  DrawnInAreas,  // drawn inside ChangedAreasOfFrame() only: present those
 };
 
-// Adds a draw to the frame being made; it is drawn now, or held back while the frame repeats.
+// Called once the renderer exists: true when the screen keeps its pixels from one present to the
+// next, so that a frame may be drawn and presented in part.
+void DrawFramesInPart(bool inPart);
+// Adds a draw to the frame being made; it is drawn now, or held back.
 void RecordDraw(const FrameDraw& draw);
 // Draws whatever is held back: called before a texture that a held-back draw names is destroyed.
 void DrawHeldBack();
-// Ends the frame: true when it differs from the one on screen (or a redraw was asked for) and has
-// now been drawn in full, to be presented; false when it repeats the shown frame and was not drawn.
-bool FinishFrame();
+// Ends the frame: draws what is still held back, where it is needed, and says how to present it.
+FrameOutcome FinishFrame();
+// The areas the last frame finished as DrawnInAreas was drawn in; none overlaps another.
+const std::vector<SDL_Rect>& ChangedAreasOfFrame();
 // How many draws the frame on screen is made of.
 std::size_t ShownDrawCount();
-// The next frame is drawn and presented whatever it holds: the window's contents were lost or
-// moved.
+// The next frame is drawn and presented whole whatever it holds: the window's contents were lost
+// or moved.
 void RedrawNextFrame();
 // Forgets the shown frame and anything held back (the renderer is going away).
 void ForgetFrames();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/common/trace.h"
@@ -54,6 +55,25 @@ bool IsGlOnSoftwareRasteriser(SDL_Renderer* renderer) {
 SDL_Renderer* CreateSoftwareRenderer() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// SDL's software renderer draws into the window's surface, which keeps its pixels from one
+// present to the next; an accelerated renderer's frame after a present is undefined.
+bool DrawsIntoWindowSurface(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Whatever happens to the window (uncovered, resized, moved, shown) may have taken the screen's
+// pixels with it, or SDL's software renderer may have a new window surface: the next frame is drawn
+// whole. Watched as SDL reads the event in, not when the game takes it, because a frame drawn in
+// part relies on the screen still holding the last frame.
+int WatchWindowChanges(void* /*unused*/, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
+      event->type == SDL_RENDER_DEVICE_RESET) {
+    RedrawNextFrame();
+  }
+  return 0;
 }
 
 int DisplayRefreshRate() {
@@ -139,6 +159,8 @@ void OpenScreen(std::int64_t width, std::int64_t height) {
   }
   if (GameRenderer) {
     SayWhichRenderer();
+    DrawFramesInPart(DrawsIntoWindowSurface(GameRenderer));
+    SDL_AddEventWatch(WatchWindowChanges, nullptr);
     StartFramePacing(ChosenRenderer.kind == RendererKind::Accelerated, DisplayRefreshRate());
   }
 }
@@ -150,15 +172,36 @@ void GrabPointer() {
   SDL_ShowCursor(SDL_DISABLE);
 }
 
+namespace {
+
+// A frame drawn in part is sent to the display in those parts alone; SDL presents a whole frame.
+// Should the window's surface refuse the parts, SDL is left to present it, and the next frame is
+// drawn whole.
+void PresentFrame(FrameOutcome outcome) {
+  if (outcome == FrameOutcome::DrawnInAreas) {
+    const std::vector<SDL_Rect>& areas = ChangedAreasOfFrame();
+    SDL_RenderFlush(GameRenderer);
+    if (SDL_UpdateWindowSurfaceRects(GameWindow, areas.data(), static_cast<int>(areas.size())) ==
+        0) {
+      return;
+    }
+    RedrawNextFrame();
+  }
+  SDL_RenderPresent(GameRenderer);
+}
+
+}  // namespace
+
 // A frame that repeats the one on screen is not drawn nor presented; either way the frame then
 // waits for the refresh tick, so frames, input samples and sounds keep their times.
 void PresentScreen() {
   if (!GameRenderer) {
     return;
   }
-  const bool drawn = FinishFrame();
+  const FrameOutcome outcome = FinishFrame();
+  const bool drawn = outcome != FrameOutcome::Repeated;
   if (drawn) {
-    SDL_RenderPresent(GameRenderer);
+    PresentFrame(outcome);
     TraceFramePresented(ShownDrawCount());
   }
   RestSoundDeviceWhenQuiet();
