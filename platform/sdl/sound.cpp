@@ -1,7 +1,7 @@
 // sound.cpp: numbered sounds on one miniaudio engine: load a WAV, play it from its start, set its
-// playback rate. The output device runs only while there is something to hear: it starts with the
-// first sound played and rests once every sound has been quiet for a while, so that a game that
-// sits on a screen without sound does not wake a hundred times a second to mix silence.
+// playback rate. The output device runs only while there is something to hear: it starts after the
+// frame that played a sound and rests once every sound has been quiet for a while, so that a game
+// that sits on a screen without sound does not wake a hundred times a second to mix silence.
 #include "platform/sdl/sound.h"
 
 #include <miniaudio.h>
@@ -117,11 +117,10 @@ bool AnySoundPlaying() {
   return false;
 }
 
-void WakeDevice() {
-  if (EngineRunning && !DeviceAwake) {
-    DeviceAwake = ma_engine_start(&AudioEngine) == MA_SUCCESS;
+void StopAllSounds() {
+  for (const auto& [soundId, loaded] : Sounds) {
+    ma_sound_stop(&loaded->sound);
   }
-  QuietSince = NoQuietYet;
 }
 
 void FreeSound(int soundId) {
@@ -184,12 +183,18 @@ void StopSound() {
   DeviceAwake = false;
 }
 
-void RestSoundDeviceWhenQuiet() {
-  if (!DeviceAwake) {
-    return;
-  }
+void SettleSoundDevice() {
   if (AnySoundPlaying()) {
     QuietSince = NoQuietYet;
+    if (!DeviceAwake) {
+      DeviceAwake = ma_engine_start(&AudioEngine) == MA_SUCCESS;
+      if (!DeviceAwake) {
+        StopAllSounds();  // unheard, rather than tried again every frame
+      }
+    }
+    return;
+  }
+  if (!DeviceAwake) {
     return;
   }
   const std::int64_t now = Milliseconds();
@@ -228,7 +233,6 @@ void PlaySound(int soundId) {
   ma_sound& sound = found->second->sound;
   ma_sound_seek_to_pcm_frame(&sound, 0);
   ma_sound_start(&sound);
-  WakeDevice();
 }
 
 void SetSoundRate(int soundId, std::int64_t samplesPerSecond) {

@@ -7,9 +7,10 @@
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();
-// Called once a frame: stops the output device once no sound has played for a second. Playing a
-// sound starts it again.
-void RestSoundDeviceWhenQuiet();
+// Called once a frame, after it is presented: starts the output device when the frame started a
+// sound (so that the frame's own rate changes apply from the sound's first sample), and stops it
+// once no sound has played for a second.
+void SettleSoundDevice();
 // Frees every loaded sound and keeps the engine running, for a caller that loads sound after sound
 // into a long-lived engine (the fuzzer).
 void FreeAllSounds();

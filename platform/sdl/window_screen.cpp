@@ -204,7 +204,7 @@ void PresentScreen() {
     PresentFrame(outcome);
     TraceFramePresented(ShownDrawCount());
   }
-  RestSoundDeviceWhenQuiet();
+  SettleSoundDevice();
   WaitForRefresh(drawn);
 }
 
