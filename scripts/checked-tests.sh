@@ -20,8 +20,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON > /dev/null
 # One test program per folder; the replay programs run every fuzz corpus under the sanitizers too.
 test_programs=(platform_tests renderer_choice_tests huge_page_blocks_tests frame_damage_tests
-               quorvane_model_tests quorvane_frame_tests quorvane_render_tests quorvane_screens_tests
-               quorvane_content_tests
+               frame_record_tests quorvane_model_tests quorvane_frame_tests quorvane_render_tests
+               quorvane_screens_tests quorvane_content_tests
                quorvane_whole_game_tests quorvane_bad_input_test quorvane_soak_test
                quorvane_preview_test quorvane_editor_tests
                level_replay progress_replay bmp_replay jpeg_replay wav_replay)
