@@ -14,6 +14,7 @@
 #include "platform/sdl/x_server_offer.h"
 
 RendererChoice ChosenRenderer;
+bool WindowManagerPresent = true;
 
 namespace {
 
@@ -87,6 +88,7 @@ void InitPlatform() {
     // draws; the look's connection is closed only once SDL has its own.
     const XServerLook look(display ? XServerPatienceMilliseconds : 0);
     ChosenRenderer = ChooseRenderer(std::getenv("QUORVANE_RENDERER"), look.Offer());
+    WindowManagerPresent = look.WindowManagerRuns();
     if (!StartVideo(display)) {
       ExitWithoutWindow();
     }

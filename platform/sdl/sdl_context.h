@@ -13,6 +13,9 @@ extern SDL_Window* GameWindow;
 extern SDL_Renderer* GameRenderer;
 // Which renderer the screen gets, decided by InitPlatform before SDL starts.
 extern RendererChoice ChosenRenderer;
+// Whether a window manager ran on the display when the platform started; without one the window is
+// simply made the size of the desktop.
+extern bool WindowManagerPresent;
 // Prints why no window can be shown, with SDL's own error where a display was named, and ends the
 // process with exit code 1.
 [[noreturn]] void ExitWithoutWindow();

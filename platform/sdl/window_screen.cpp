@@ -121,8 +121,13 @@ void OpenGameWindow(const std::string& title) {
   // For the accelerated renderer the window is made ready for OpenGL from the start: creating a GL
   // renderer for a window made without it destroys and re-creates the window, which then maps
   // twice. For the software renderer it is made without, so that nothing of OpenGL is loaded.
+  // Where no window manager runs, SDL's request for the full-screen state goes unanswered and SDL
+  // waits a tenth of a second for it on opening and again on closing; a borderless window the size
+  // of the desktop covers the same pixels without the wait.
   const SDL_Rect bounds = DesktopBounds();
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  const Uint32 fullScreen =
+      WindowManagerPresent ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0};
+  const Uint32 flags = SDL_WINDOW_BORDERLESS | fullScreen;
   const Uint32 glFlag = ChosenRenderer.kind == RendererKind::Accelerated ? SDL_WINDOW_OPENGL : 0;
   for (const Uint32 extraFlags : {glFlag, Uint32{0}}) {
     GameWindow =

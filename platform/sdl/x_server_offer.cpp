@@ -2,6 +2,7 @@
 // paths; the connection is closed when the look ends.
 #include "platform/sdl/x_server_offer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -28,6 +29,47 @@ constexpr const char* GpuExtensions[] = {"DRI3", "DRI2", "NV-GLX", "ATIFGLEXTENS
   }
 }
 
+// The window that `property` of `window` names, or None when it names none. A window that no
+// longer exists reads as None: the error it raises is caught here rather than ending the process.
+Window WindowNamedBy(::Display* display, Window window, Atom property) {
+  static bool failed = false;
+  failed = false;
+  XSync(display, False);
+  const auto previous = XSetErrorHandler([](::Display*, XErrorEvent*) {
+    failed = true;
+    return 0;
+  });
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &remaining, &data);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  Window named = None;
+  if (status == Success && !failed && type == XA_WINDOW && format == 32 && count == 1 && data) {
+    named = *reinterpret_cast<Window*>(data);
+  }
+  if (data) {
+    XFree(data);
+  }
+  return named;
+}
+
+// A window manager that follows the desktop conventions names a check window on the root window,
+// and the check window names itself. A name left behind by a window manager that has ended points
+// at a window that is gone.
+bool WindowManagerRunsOn(::Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) {
+    return false;
+  }
+  const Window named = WindowNamedBy(display, DefaultRootWindow(display), check);
+  return named != None && WindowNamedBy(display, named, check) == named;
+}
+
 }  // namespace
 
 XServerLook::XServerLook(int patienceMilliseconds) {
@@ -40,6 +82,7 @@ XServerLook::XServerLook(int patienceMilliseconds) {
     return;
   }
   offer_.reachable = true;
+  windowManagerRuns_ = WindowManagerRunsOn(display_);
   for (const char* extension : GpuExtensions) {
     int opcode = 0;
     int firstEvent = 0;

@@ -21,8 +21,12 @@ class XServerLook {
   XServerLook& operator=(const XServerLook&) = delete;
 
   const XServerOffer& Offer() const { return offer_; }
+  // True when a window manager that follows the desktop conventions runs on the display (and when
+  // the display could not be reached, which leaves SDL's usual way in place).
+  bool WindowManagerRuns() const { return windowManagerRuns_; }
 
  private:
   _XDisplay* display_ = nullptr;
   XServerOffer offer_;
+  bool windowManagerRuns_ = true;
 };

@@ -1,8 +1,11 @@
 """pointer_following.py: the SDL backend's pointer position stays exact while the display server is
 asked for it only after something may have moved it, through sdl_backend_probe.
 
-Usage: pointer_following.py PROBE_EXECUTABLE none|openbox
-Runs the probe on Xvfb with no window manager or under openbox, and moves the pointer while the
+Usage: pointer_following.py PROBE_EXECUTABLE none|openbox|gone
+Runs the probe on Xvfb with no window manager, under openbox, or where a window manager has ended
+and left its check window's name on the root window ("gone"). The probe's window must cover the
+display, and ask for the full-screen state only where a window manager runs to grant it. Then it
+moves the pointer while the
 probe's window has the focus and its grab; while another window has the focus, over that window and
 back over the probe's; while another client holds the pointer grabbed, so that the probe's window is
 told nothing of the moves but the grab's start; and once the grab and the focus are back. After each
@@ -21,6 +24,8 @@ from e2e_harness import (DEFAULT_DEADLINE, ScenarioFailure, Session, check,  # n
 from sdl_backend import ProbeOutput  # noqa: E402
 
 GRAB_SUCCESS = 0
+XA_WINDOW = 33
+PROP_MODE_REPLACE = 0
 GRAB_MODE_ASYNC = 1
 CURRENT_TIME = 0
 # Long enough for many frames to pass with the pointer still, so that a moved pointer is found by
@@ -62,8 +67,43 @@ class PointerGrab:
         return False
 
 
+def leave_a_gone_window_manager(session):
+    """Names a window that no longer exists as the window manager's check window, as a window
+    manager that was killed leaves it."""
+    window = subprocess.Popen(["xmessage", "-geometry", "100x50+0+0", "check window"],
+                              env=session.environment(), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    check_window = int(visible_window(session, "--class", "Xmessage"))
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(session.display.encode())
+    check(display, f"cannot open display {session.display}")
+    named = ctypes.c_ulong(check_window)  # format 32 properties are longs to Xlib
+    xlib.XChangeProperty(display, xlib.XDefaultRootWindow(display),
+                         xlib.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", 0), XA_WINDOW, 32,
+                         PROP_MODE_REPLACE, ctypes.byref(named), 1)
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
+    window.kill()
+    window.wait()
+    wait_until(lambda: not session.run(["xdotool", "search", "--class", "Xmessage"],
+                                       allow_failure=True).split(), "the check window to be gone")
+
+
 def start_window_manager(session, name):
     if name == "none":
+        return None
+    if name == "gone":
+        leave_a_gone_window_manager(session)
         return None
     manager = subprocess.Popen(["openbox", "--sm-disable"], env=session.environment(),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -92,8 +132,31 @@ def follows(session, output, x, y, what):
                     DEFAULT_DEADLINE)
 
 
+def geometry_problem(session, window):
+    """How the probe's window fails to cover the display, or "" when it covers it."""
+    geometry = session.run(["xwininfo", "-id", window])
+    for line in ("Absolute upper-left X:  0", "Absolute upper-left Y:  0", "Width: 1920",
+                 "Height: 1080"):
+        if line not in geometry:
+            return f"the probe's window does not cover the display: {geometry.strip()}"
+    return ""
+
+
+def covers_the_display(session, window, output, manager):
+    problems = []
+    try:
+        wait_until(lambda: not problems.append(geometry_problem(session, window))
+                   and problems[-1] == "", "the probe's window to cover the display")
+    except ScenarioFailure as failure:
+        raise ScenarioFailure(f"{failure}: {problems[-1]}") from failure
+    # Without a window manager to grant it, asking for the full-screen state only costs a wait.
+    expected = "full-screen asked" if manager == "openbox" else "full-screen not asked"
+    check(expected in output.lines, f"with window manager setting {manager}, expected "
+          f"\"{expected}\" from the probe; it said {output.lines[:4]}")
+
+
 def scenario(arguments):
-    check(len(arguments) == 2 and arguments[1] in ("none", "openbox"), __doc__)
+    check(len(arguments) == 2 and arguments[1] in ("none", "openbox", "gone"), __doc__)
     with Session(1920, 1080) as session:
         manager = start_window_manager(session, arguments[1])
         folder = session.make_game_folder()
@@ -110,6 +173,7 @@ def scenario(arguments):
             output.wait_for(lambda lines: any(line.startswith("renderer") for line in lines),
                             "the probe's first frame", DEFAULT_DEADLINE)
             probe_window = visible_window(session, "--name", "Quorvane backend probe")
+            covers_the_display(session, probe_window, output, arguments[1])
             follows(session, output, 123, 45, "with the focus")
             follows(session, output, 1500, 900, "with the focus, after standing still")
 
@@ -147,4 +211,4 @@ def scenario(arguments):
 
 
 if __name__ == "__main__":
-    run_scenario(scenario, extra_tools=("xmessage", "xprop", "openbox"))
+    run_scenario(scenario, extra_tools=("xmessage", "xprop", "xwininfo", "openbox"))

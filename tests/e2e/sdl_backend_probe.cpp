@@ -20,6 +20,13 @@ void PrintRendererName() {
   std::printf("renderer %s\n", GameRenderer ? info.name : "none");
 }
 
+// Whether the window asked the window manager for the full-screen state.
+void PrintFullScreenRequest() {
+  const Uint32 flags = GameWindow ? SDL_GetWindowFlags(GameWindow) : 0;
+  const bool asked = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::printf("full-screen %s\n", asked ? "asked" : "not asked");
+}
+
 void PrintButtonEvents() {
   WindowEventKind kind = WindowEventKind::Other;
   while (TakeWindowEvent(kind)) {
@@ -47,6 +54,7 @@ int main() {
   OpenScreen(WindowInnerWidth(), WindowInnerHeight());
   GrabPointer();
   LoadSprite(1, "sprite.bmp");
+  PrintFullScreenRequest();
   PrintRendererName();
   std::int64_t lastX = -2;
   std::int64_t lastY = -2;
