@@ -6,10 +6,13 @@
 
 #include <miniaudio.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,12 +65,24 @@ std::vector<ma_backend> AudioBackends() {
   return backends;
 }
 
+// A decoded sample as a 16-bit one. The samples of a 16-bit file come back exactly, since the
+// decoder scaled them by 1/32768; louder than full scale is clipped, and a sample that is not a
+// number (a damaged float file) becomes silence.
+ma_int16 SampleToInt16(float sample) {
+  if (std::isnan(sample)) {
+    return 0;
+  }
+  return static_cast<ma_int16>(std::clamp(std::round(sample * 32768.0f), -32768.0f, 32767.0f));
+}
+
 // Decodes a whole WAV file to 16-bit frames at its own rate and channel count. The file is
 // read through the default file system layer rather than ma_decoder_init_file: when the set-up
 // after the header fails (a header claiming more channels than the engine mixes), the latter
-// releases its reader twice, the second time at an address it never allocated.
+// releases its reader twice, the second time at an address it never allocated. It is decoded to
+// floats and narrowed here: the decoder's own narrowing of a float file converts a sample that is
+// not a number to an integer, which is undefined.
 bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
-  ma_decoder_config config = ma_decoder_config_init(ma_format_s16, 0, 0);
+  ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
   config.encodingFormat = ma_encoding_format_wav;
   ma_decoder decoder;
   if (ma_decoder_init_vfs(nullptr, path.c_str(), &config, &decoder) != MA_SUCCESS) {
@@ -76,13 +91,13 @@ bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels
   ma_format format;
   ma_decoder_get_data_format(&decoder, &format, &channels, &loaded.fileRate, nullptr, 0);
   constexpr ma_uint64 ChunkFrames = 4096;
-  std::vector<ma_int16> chunk(ChunkFrames * channels);
+  std::vector<float> chunk(ChunkFrames * channels);
   ma_uint64 framesRead = 0;
   do {
     framesRead = 0;
     ma_decoder_read_pcm_frames(&decoder, chunk.data(), ChunkFrames, &framesRead);
-    loaded.frames.insert(loaded.frames.end(), chunk.begin(),
-                         chunk.begin() + static_cast<std::ptrdiff_t>(framesRead * channels));
+    const auto end = chunk.begin() + static_cast<std::ptrdiff_t>(framesRead * channels);
+    std::transform(chunk.begin(), end, std::back_inserter(loaded.frames), SampleToInt16);
   } while (framesRead == ChunkFrames);
   ma_decoder_uninit(&decoder);
   return channels > 0 && loaded.fileRate > 0 && !loaded.frames.empty();
