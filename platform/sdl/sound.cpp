@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -78,14 +79,20 @@ ma_int16 SampleToInt16(float sample) {
 // Decodes a whole WAV file to 16-bit frames at its own rate and channel count. The file is
 // read through the default file system layer rather than ma_decoder_init_file: when the set-up
 // after the header fails (a header claiming more channels than the engine mixes), the latter
-// releases its reader twice, the second time at an address it never allocated. It is decoded to
-// floats and narrowed here: the decoder's own narrowing of a float file converts a sample that is
-// not a number to an integer, which is undefined.
+// releases its reader twice, the second time at an address it never allocated. When set-up fails,
+// the decoder returns with the file still open; it is closed here. The decoder decodes to floats,
+// narrowed here: its own narrowing of a float file converts a sample that is not a number to an
+// integer, which is undefined.
 bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
   ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
   config.encodingFormat = ma_encoding_format_wav;
-  ma_decoder decoder;
-  if (ma_decoder_init_vfs(nullptr, path.c_str(), &config, &decoder) != MA_SUCCESS) {
+  ma_default_vfs files;
+  ma_default_vfs_init(&files, nullptr);
+  ma_decoder decoder{};
+  if (ma_decoder_init_vfs(&files, path.c_str(), &config, &decoder) != MA_SUCCESS) {
+    if (decoder.data.vfs.file) {
+      ma_vfs_close(&files, decoder.data.vfs.file);
+    }
     return false;
   }
   ma_format format;
