@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "noisy_texture.h"
+
 namespace {
 
 constexpr int Width = 192;
@@ -154,18 +156,6 @@ struct Textures {
   std::vector<SDL_Texture*> opaque;
   std::vector<SDL_Texture*> blended;
 };
-
-SDL_Texture* NoisyTexture(SDL_Renderer* renderer, Uint32 format, int width, int height,
-                          std::mt19937& random) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-  std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
-  for (Uint32& pixel : pixels) {
-    pixel = static_cast<Uint32>(random());
-  }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-  return texture;
-}
 
 Textures MakeTextures(SDL_Renderer* renderer, std::mt19937& random) {
   Textures textures;

@@ -9,24 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "noisy_texture.h"
 #include "platform/sdl/sdl_context.h"
 
 namespace {
 
 constexpr int Width = 160;
 constexpr int Height = 100;
-
-SDL_Texture* NoisyTexture(SDL_Renderer* renderer, Uint32 format, int width, int height,
-                          std::mt19937& random) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-  std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
-  for (Uint32& pixel : pixels) {
-    pixel = static_cast<Uint32>(random());
-  }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-  return texture;
-}
 
 // The backend's renderer is SDL's software renderer on a surface standing in for the window's.
 class FrameRecordTest : public testing::Test {
