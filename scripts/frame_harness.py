@@ -6,7 +6,7 @@ Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--run
                                         [--audio null|pulse]
 
 Needs a build (the game, its game folder, build/bench/quorvane_floor and
-build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, for the
+build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, readelf, for the
 window-manager runs openbox, and for --audio pulse PulseAudio. Not a test: the figures are printed,
 nothing passes or fails. The game's sound goes to miniaudio's null device unless --audio pulse
 gives it a private PulseAudio server (a null sink), where its engine keeps a stream open as on a
@@ -25,6 +25,10 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       draws its picture and as many blended sprites as the game's frame has draws
   carried frame ms    the same with a piece carried
   level set-up ms     from the start of the level's composition to its first frame presented
+  RSS title MiB, floor with the game's libraries
+                      the game's resident memory on the title against the floor started with every
+                      library the game links preloaded (LD_PRELOAD) and left unused: what the
+                      game's own code and data add to the cost of loading what it links
 """
 
 import argparse
@@ -225,6 +229,7 @@ def run_game(display, executable, folder, extra_environment):
         figures["first frame ms"] = first[1] - game.started
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = resident_mib(game.process.pid)
+        figures["RSS title MiB, floor with the game's libraries"] = figures["RSS title MiB"]
         own, main, server = game.cpu_share(display.server.pid)
         figures["idle title % core"] = own * 100
         figures["idle title, main thread % core"] = main * 100
@@ -250,8 +255,24 @@ def run_game(display, executable, folder, extra_environment):
     return figures, draws
 
 
-def run_floor(display, floor, picture, sprite, draws):
+def linked_libraries(executable):
+    """The shared libraries the executable names as needed, in its own order."""
+    dynamic = subprocess.run(["readelf", "--dynamic", executable], capture_output=True, check=True,
+                             text=True).stdout
+    return [line.split("[", 1)[1].split("]", 1)[0] for line in dynamic.splitlines()
+            if "(NEEDED)" in line]
+
+
+def run_floor(display, floor, picture, sprite, draws, libraries):
     figures = {}
+    loaded = Traced([floor, picture], os.path.dirname(picture),
+                    display.environment({"LD_PRELOAD": " ".join(libraries)}))
+    try:
+        loaded.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        figures["RSS title MiB, floor with the game's libraries"] = resident_mib(loaded.process.pid)
+    finally:
+        loaded.stop()
     bare = Traced([floor, picture], os.path.dirname(picture), display.environment())
     try:
         first = bare.event("frame-presented", 0)
@@ -279,7 +300,8 @@ def run_floor(display, floor, picture, sprite, draws):
 
 FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, main thread % core",
            "idle title, X server % core",
-           "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms"]
+           "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
+           "RSS title MiB, floor with the game's libraries"]
 
 
 def spread(values):
@@ -289,12 +311,12 @@ def spread(values):
 def report(window_manager, game_runs, floor_runs):
     print(f"\n== window manager: {window_manager}; {len(game_runs)} interleaved runs; "
           "median [lowest-highest]")
-    print(f"{'figure':30} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
+    print(f"{'figure':46} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
     for name in FIGURES:
         game = [run[name] for run in game_runs]
         floor = [run[name] for run in floor_runs if name in run]
         ratios = [g / f for g, f in zip(game, floor) if f > 0]
-        print(f"{name:30} {spread(game):>24} {spread(floor) if floor else '-':>24} "
+        print(f"{name:46} {spread(game):>24} {spread(floor) if floor else '-':>24} "
               f"{spread(ratios) if ratios and len(ratios) == len(game) else '-':>24}")
 
 
@@ -317,7 +339,7 @@ def main():
     extra = {"QUORVANE_RENDERER": arguments.renderer} if arguments.renderer else {}
     centres = os.path.join(arguments.build, "tools", "quorvane_node_centres")
     os.environ["QUORVANE_NODE_CENTRES"] = centres
-    tools = ("Xvfb", "xdotool", "xprop", "convert", executable, floor, centres)
+    tools = ("Xvfb", "xdotool", "xprop", "convert", "readelf", executable, floor, centres)
     if arguments.audio == "pulse":
         tools += ("pulseaudio", "pactl")
     for tool in tools:
@@ -339,6 +361,7 @@ def main():
                         "TrueColor", f"BMP3:{picture}"], check=True)
         shutil.copy(os.path.join(game_folder, "images", "pieceN.bmp"), sprite)
         renderer = f" with QUORVANE_RENDERER={arguments.renderer}" if arguments.renderer else ""
+        libraries = linked_libraries(executable)
         print(f"game {executable}{renderer}, sound output {arguments.audio}")
         for window_manager in arguments.wm.split(","):
             game_runs, floor_runs = [], []
@@ -346,7 +369,8 @@ def main():
                 for run in range(arguments.runs):
                     figures, draws = run_game(display, executable, folder, extra)
                     game_runs.append(figures)
-                    floor_runs.append(run_floor(display, floor, picture, sprite, draws))
+                    floor_runs.append(run_floor(display, floor, picture, sprite, draws,
+                                                libraries))
                     print(f"  {window_manager} run {run + 1}: game first frame "
                           f"{figures['first frame ms']:.0f} ms, floor "
                           f"{floor_runs[-1]['first frame ms']:.0f} ms, frame draws {draws}",

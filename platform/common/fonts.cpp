@@ -82,6 +82,19 @@ Image CoverageFromSurface(SDL_Surface* rendered) {
   return image;
 }
 
+// The font file for a face name, looked up once. The lookup reads the system's whole font
+// configuration and maps its caches, some 0.4 MiB that nothing needs once the file is known; fonts
+// are opened at start-up only, so both are released after each new face name.
+const std::string& FontFileFor(const std::string& faceName) {
+  static std::map<std::string, std::string> filesByFace;
+  auto found = filesByFace.find(faceName);
+  if (found == filesByFace.end()) {
+    found = filesByFace.emplace(faceName, ResolveFontFile(faceName)).first;
+    FcFini();
+  }
+  return found->second;
+}
+
 }  // namespace
 
 int PointsToPixels(int points) {
@@ -113,7 +126,7 @@ void LoadFont(int fontId, const std::string& faceName, int points) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     return;
   }
-  const std::string file = ResolveFontFile(faceName);
+  const std::string& file = FontFileFor(faceName);
   const int pixels = PointsToPixels(points);
   if (pixels <= 0) {
     return;

@@ -101,6 +101,14 @@ TEST_F(TextTest, AFontLoadedAgainMeasuresInItsNewSize) {
   EXPECT_EQ(TextWidth(7, "Continue"), large);
 }
 
+// The font configuration is released after each lookup; a face name not seen before must find its
+// file again, here the same file under its own family name.
+TEST_F(TextTest, AFaceNamedAfterTheConfigurationWasReleasedStillResolves) {
+  LoadFont(7, "Liberation Serif", 30);
+  EXPECT_EQ(TextWidth(7, "Continue"), TextWidth(TitleFont, "Continue"));
+  EXPECT_EQ(ResolveFontFile("Liberation Serif"), fontFile);
+}
+
 TEST_F(TextTest, TextIsDrawnInsideItsBoxOnScreenAndOnCanvas) {
   const std::int64_t width = TextWidth(TitleFont, "Continue");
   const std::int64_t height = TextHeight(TitleFont, "Continue");
