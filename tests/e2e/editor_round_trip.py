@@ -75,8 +75,11 @@ def read_grids(path):
     return grids["solved"], grids["start"]
 
 
-def make_level(session, editor, folder, number):
-    process = session.start_game(editor, folder, arguments=[folder])
+def make_level(session, editor, folder, number, arguments=None, environment=None):
+    """Makes the level by clicks in the editor started with `arguments` (the folder by default),
+    saves it as level `number` of `folder` and leaves."""
+    process = session.start_game(editor, folder, environment,
+                                 [folder] if arguments is None else arguments)
     process.wait_for_window("Quorvane level editor")
     rest = (1700, 900)
     session.move_pointer(*rest)

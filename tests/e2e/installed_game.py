@@ -8,7 +8,10 @@ Scenarios:
            file lies in the player's folder and nothing changed under the prefix
   prepare  the launcher's game folder, with no display (the game then exits at once): links to the
            installed data, an upgrade with one more level, an uninstall, an existing progress file,
-           XDG_DATA_HOME, and several launches at once
+           XDG_DATA_HOME, several launches at once, and the editor's launcher
+  edit     install, make the prefix read-only, make a level with the mouse in the editor started
+           through its launcher: it is saved in the player's folder as a file of the player's own,
+           which a later start of the game keeps, and nothing changed under the prefix
 """
 
 import os
@@ -21,9 +24,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (CONTINUE_TOP, Session, check, read_progress, run_scenario,  # noqa: E402
                          wait_until)
+from editor_round_trip import make_level  # noqa: E402
 from play_through import Board, body_probe  # noqa: E402
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+# The installed programs, each with its launcher in bin/ and its menu entry.
+PROGRAMS = ("quorvane", "quorvane-editor")
 NO_DISPLAY_EXIT = 1  # the game's own exit code without a display
 
 
@@ -50,9 +56,11 @@ def expected_install(build_dir):
     data |= {f"share/quorvane/levels/{name}" for name in os.listdir(f"{game_folder}/levels")
              if name.startswith("puzzle_")}
     data |= {f"share/icons/hicolor/{size}x{size}/apps/quorvane.png" for size in ICON_SIZES}
-    return data | {"bin/quorvane", "libexec/quorvane/quorvane",
-                   "share/applications/quorvane.desktop", "share/man/man6/quorvane.6.gz",
-                   "share/metainfo/org.quorvane.Quorvane.metainfo.xml"}
+    programs = {f"{folder}/{program}" for folder in ("bin", "libexec/quorvane")
+                for program in PROGRAMS}
+    menu = {f"share/applications/{program}.desktop" for program in PROGRAMS}
+    manual = {f"share/man/man6/{program}.6.gz" for program in PROGRAMS}
+    return data | programs | menu | manual | {"share/metainfo/org.quorvane.Quorvane.metainfo.xml"}
 
 
 def alpha_plane(path):
@@ -168,7 +176,7 @@ def launch_without_display(launcher, environment):
 
 def launcher_complaints(errors):
     """What the launcher or the tools it runs said: the game's own lines are not among them."""
-    speakers = ("quorvane:", "sh:", "/bin/sh:", "ln:", "mv:", "rm:", "mkdir:", "flock:",
+    speakers = ("quorvane:", "quorvane-editor:", "sh:", "/bin/sh:", "ln:", "mv:", "rm:", "mkdir:", "flock:",
                 "readlink:", "dirname:")
     return [line for line in errors.decode().splitlines() if line.startswith(speakers)]
 
@@ -244,8 +252,42 @@ def prepare(session, cmake, build_dir):
               f"a launch at the same time ended with {process.returncode}: {complaints}")
     check_folder(f"{home}/together/quorvane", installed, shipped)
 
+    # The editor's launcher prepares the same folder before the editor starts.
+    editing = dict(environment, XDG_DATA_HOME=f"{home}/editing")
+    launch_and_check(f"{installed}/bin/quorvane-editor", editing)
+    check_folder(f"{home}/editing/quorvane", installed, shipped)
 
-SCENARIOS = {"play": play, "prepare": prepare}
+
+def edit(session, cmake, build_dir):
+    prefix = os.path.join(session.work_folder, "installed game")
+    install(cmake, build_dir, prefix)
+    shipped = len(os.listdir(f"{prefix}/share/quorvane/levels"))
+    make_read_only(prefix)
+    before = snapshot(prefix)
+
+    home = os.path.join(session.work_folder, "player home")
+    os.mkdir(home)
+    environment = {"HOME": home, "XDG_DATA_HOME": None}
+    folder = f"{home}/.local/share/quorvane"
+    os.makedirs(folder)  # where the editor is started; its launcher fills it
+    number = shipped + 1
+    make_level(session, f"{prefix}/bin/quorvane-editor", folder, number, [], environment)
+    saved = f"{folder}/levels/puzzle_{number}"
+    check(stat.S_ISREG(os.lstat(saved).st_mode), f"{saved} should be a file of the player's own")
+    with open(saved, "rb") as file:
+        level = file.read()
+    check(os.path.exists(f"{saved}.txt"), "the level's source was not saved")
+
+    launch_and_check(f"{prefix}/bin/quorvane", dict(os.environ, HOME=home))
+    check_folder(folder, prefix, shipped)
+    with open(saved, "rb") as file:
+        check(stat.S_ISREG(os.lstat(saved).st_mode) and file.read() == level,
+              "a start of the game changed the level made with the editor")
+    check(snapshot(prefix) == before, "something under the prefix changed")
+    make_writable(prefix)
+
+
+SCENARIOS = {"play": play, "prepare": prepare, "edit": edit}
 
 
 def main(arguments):

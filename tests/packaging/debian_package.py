@@ -16,7 +16,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from e2e_harness import check, run_scenario  # noqa: E402
-from installed_game import NO_DISPLAY_EXIT, expected_install, launcher_complaints  # noqa: E402
+from installed_game import (NO_DISPLAY_EXIT, PROGRAMS, expected_install,  # noqa: E402
+                            launcher_complaints)
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "desktop-file-validate", "appstreamcli", "apt-get")
 # Runtime needs: the libraries the game links, the serif face it asks for by name, and the sound
@@ -63,17 +64,17 @@ def package_files(package):
     return files
 
 
-def check_launcher(unpacked, work):
-    home = os.path.join(work, "home")
+def check_launcher(unpacked, work, program):
+    home = os.path.join(work, f"home of {program}")
     os.mkdir(home)
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")}
     environment.update(HOME=home, QUORVANE_AUDIO="null")
-    result = subprocess.run([f"{unpacked}/usr/bin/quorvane"], env=environment, capture_output=True,
+    result = subprocess.run([f"{unpacked}/usr/bin/{program}"], env=environment, capture_output=True,
                             timeout=60)
     complaints = launcher_complaints(result.stderr)
     check(result.returncode == NO_DISPLAY_EXIT and not complaints,
-          f"packaged launcher ended with {result.returncode}: {complaints}")
+          f"packaged launcher {program} ended with {result.returncode}: {complaints}")
     images = os.readlink(f"{home}/.local/share/quorvane/images")
     check(images == f"{os.path.realpath(unpacked)}/usr/share/quorvane/images",
           f"the packaged launcher links images/ to {images}")
@@ -98,19 +99,22 @@ def main(arguments):
         check(set(files) == expected, f"package files differ: missing {sorted(expected - set(files))}"
                                       f", extra {sorted(set(files) - expected)}")
         for path, (permissions, owner) in files.items():
-            executable = path in ("usr/bin/quorvane", "usr/libexec/quorvane/quorvane")
+            executable = path in {f"usr/{folder}/{program}" for program in PROGRAMS
+                                  for folder in ("bin", "libexec/quorvane")}
             wanted = "-rwxr-xr-x" if executable else "-rw-r--r--"
             check((permissions, owner) == (wanted, "root/root"),
                   f"{path} is {permissions} {owner}, expected {wanted} root/root")
 
         unpacked = os.path.join(work, "unpacked")
         run(["dpkg-deb", "-x", package, unpacked])
-        run(["desktop-file-validate", f"{unpacked}/usr/share/applications/quorvane.desktop"])
+        for program in PROGRAMS:
+            run(["desktop-file-validate", f"{unpacked}/usr/share/applications/{program}.desktop"])
         run(["appstreamcli", "validate", "--no-net",
              f"{unpacked}/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml"])
         simulated = run(["apt-get", "install", "--simulate", "--no-install-recommends", package])
         check("Inst quorvane " in simulated, f"apt would not install the package: {simulated}")
-        check_launcher(unpacked, work)
+        for program in PROGRAMS:
+            check_launcher(unpacked, work, program)
         print(f"{os.path.basename(package)}: {os.path.getsize(package)} bytes; "
               f"Depends: {fields['Depends']}")
     finally:
