@@ -176,8 +176,8 @@ def launch_without_display(launcher, environment):
 
 def launcher_complaints(errors):
     """What the launcher or the tools it runs said: the game's own lines are not among them."""
-    speakers = ("quorvane:", "quorvane-editor:", "sh:", "/bin/sh:", "ln:", "mv:", "rm:", "mkdir:", "flock:",
-                "readlink:", "dirname:")
+    speakers = ("quorvane:", "quorvane-editor:", "sh:", "/bin/sh:", "ln:", "mv:", "rm:", "mkdir:",
+                "flock:", "readlink:", "dirname:")
     return [line for line in errors.decode().splitlines() if line.startswith(speakers)]
 
 
