@@ -155,6 +155,24 @@ def covers_the_display(session, window, output, manager):
           f"\"{expected}\" from the probe; it said {output.lines[:4]}")
 
 
+def probe_state(session, process):
+    """Where a probe that is still running may be held up: the kernel wait and system call of each
+    of its threads, and the map state of its window, or that it has none yet."""
+    threads = []
+    try:
+        for thread in sorted(os.listdir(f"/proc/{process.pid}/task")):
+            with open(f"/proc/{process.pid}/task/{thread}/wchan") as wait, \
+                    open(f"/proc/{process.pid}/task/{thread}/syscall") as call:
+                number = call.read().split()[0]
+                threads.append(f"{wait.read().strip() or '-'} (system call {number})")
+    except (OSError, IndexError):
+        return "the probe has ended"
+    window = session.run(["xwininfo", "-name", "Quorvane backend probe"], allow_failure=True)
+    state = next((line.strip() for line in window.splitlines() if "Map State" in line),
+                 "no window yet")
+    return f"its threads wait in {threads}; its window: {state}"
+
+
 def scenario(arguments):
     check(len(arguments) == 2 and arguments[1] in ("none", "openbox", "gone"), __doc__)
     with Session(1920, 1080) as session:
@@ -198,8 +216,11 @@ def scenario(arguments):
         except ScenarioFailure as failure:
             with open(stderr_path, "rb") as file:
                 said = file.read().decode(errors="replace")[-1500:]
+            running = process.poll() is None
             raise ScenarioFailure(f"{failure}; the probe's exit code {process.poll()}, its "
-                                  f"standard error: {said!r}") from failure
+                                  f"standard error: {said!r}"
+                                  f"{'; ' + probe_state(session, process) if running else ''}"
+                                  ) from failure
         finally:
             for helper in (other, manager):
                 if helper and helper.poll() is None:
