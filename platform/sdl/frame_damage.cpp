@@ -7,13 +7,6 @@
 
 namespace {
 
-bool CoversScreen(const FrameDraw& draw, const SDL_Rect& screen) {
-  const SDL_Rect& target = draw.target;
-  return (!draw.texture || draw.opaque) && target.x <= screen.x && target.y <= screen.y &&
-         std::int64_t{target.x} + target.w >= std::int64_t{screen.x} + screen.w &&
-         std::int64_t{target.y} + target.h >= std::int64_t{screen.y} + screen.h;
-}
-
 // Adds the on-screen part of a draw's target, merged with every area it overlaps so that the areas
 // never overlap (an overlap would be composed and sent twice).
 void AddArea(std::vector<SDL_Rect>& areas, const SDL_Rect& target, const SDL_Rect& screen) {

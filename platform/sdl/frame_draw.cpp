@@ -1,6 +1,8 @@
 // frame_draw.cpp: comparing and playing the draws of a frame.
 #include "platform/sdl/frame_draw.h"
 
+#include <cstdint>
+
 bool FrameDraw::operator==(const FrameDraw& other) const {
   return texture == other.texture && serial == other.serial && target.x == other.target.x &&
          target.y == other.target.y && target.w == other.target.w && target.h == other.target.h &&
@@ -23,4 +25,11 @@ void PlayDraw(SDL_Renderer* renderer, const FrameDraw& draw, bool clipped) {
   SDL_SetTextureAlphaMod(draw.texture, draw.alpha);
   SDL_SetTextureColorMod(draw.texture, draw.colour.r, draw.colour.g, draw.colour.b);
   SDL_RenderCopy(renderer, draw.texture, nullptr, &draw.target);
+}
+
+bool CoversScreen(const FrameDraw& draw, const SDL_Rect& screen) {
+  const SDL_Rect& target = draw.target;
+  return (!draw.texture || draw.opaque) && target.x <= screen.x && target.y <= screen.y &&
+         std::int64_t{target.x} + target.w >= std::int64_t{screen.x} + screen.w &&
+         std::int64_t{target.y} + target.h >= std::int64_t{screen.y} + screen.h;
 }

@@ -23,3 +23,7 @@ struct FrameDraw {
 // which keeps to the renderer's clip rectangle (SDL's own clear ignores it) and writes the same
 // pixels.
 void PlayDraw(SDL_Renderer* renderer, const FrameDraw& draw, bool clipped = false);
+
+// True when the draw is opaque and covers the whole of `screen`: nothing beneath it shows, so two
+// frames that begin with it agree on everything below the draws that follow.
+bool CoversScreen(const FrameDraw& draw, const SDL_Rect& screen);

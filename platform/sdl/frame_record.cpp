@@ -26,18 +26,14 @@ struct FrameRecord {
 FrameRecord Record;
 bool InPart = false;
 
-// A frame may repeat the one on screen only when its first draw covers the whole screen opaquely:
-// blended draws over whatever lay beneath would otherwise compound.
-bool CoversScreen(const FrameDraw& draw) {
-  const SDL_Rect& target = draw.target;
-  return (!draw.texture || draw.opaque) && target.x <= 0 && target.y <= 0 &&
-         target.x + target.w >= OpenedScreenWidth && target.y + target.h >= OpenedScreenHeight;
-}
-
 void PlayUnplayed() {
   for (; Record.played < Record.current.size(); ++Record.played) {
     PlayDraw(GameRenderer, Record.current[Record.played]);
   }
+}
+
+SDL_Rect WholeScreen() {
+  return {0, 0, static_cast<int>(OpenedScreenWidth), static_cast<int>(OpenedScreenHeight)};
 }
 
 // The changed areas when the frame can be drawn in part: nothing of it is on the renderer yet, and
@@ -46,9 +42,7 @@ std::optional<std::vector<SDL_Rect>> AreasToDraw() {
   if (!InPart || Record.played > 0 || Record.redrawWanted) {
     return std::nullopt;
   }
-  const SDL_Rect screen{0, 0, static_cast<int>(OpenedScreenWidth),
-                        static_cast<int>(OpenedScreenHeight)};
-  return ChangedAreas(Record.shown, Record.current, screen);
+  return ChangedAreas(Record.shown, Record.current, WholeScreen());
 }
 
 }  // namespace
@@ -77,9 +71,11 @@ void DrawHeldBack() {
 }
 
 FrameOutcome FinishFrame() {
+  // A frame may repeat the one on screen only when its first draw covers the whole screen opaquely:
+  // blended draws over whatever lay beneath would otherwise compound.
   const bool repeats = !Record.diverged && !Record.redrawWanted &&
                        Record.current.size() == Record.shown.size() && !Record.shown.empty() &&
-                       CoversScreen(Record.shown.front());
+                       CoversScreen(Record.shown.front(), WholeScreen());
   FrameOutcome outcome = FrameOutcome::Repeated;
   if (!repeats) {
     if (std::optional<std::vector<SDL_Rect>> areas = AreasToDraw()) {
@@ -110,6 +106,13 @@ std::size_t ShownDrawCount() {
 
 void RedrawNextFrame() {
   Record.redrawWanted = true;
+}
+
+void RedrawAfterWindowChange(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+      event.type == SDL_RENDER_DEVICE_RESET) {
+    RedrawNextFrame();
+  }
 }
 
 void ForgetFrames() {

@@ -41,5 +41,8 @@ std::size_t ShownDrawCount();
 // The next frame is drawn and presented whole whatever it holds: the window's contents were lost
 // or moved.
 void RedrawNextFrame();
+// Asks for a whole redraw when the event says the window was uncovered, resized, moved or shown,
+// or the renderer lost its contents: what the screen showed may be gone.
+void RedrawAfterWindowChange(const SDL_Event& event);
 // Forgets the shown frame and anything held back (the renderer is going away).
 void ForgetFrames();

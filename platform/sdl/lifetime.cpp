@@ -11,7 +11,7 @@
 #include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
-#include "platform/sdl/x_server_offer.h"
+#include "platform/sdl/x_server_look.h"
 
 RendererChoice ChosenRenderer;
 bool WindowManagerPresent = true;

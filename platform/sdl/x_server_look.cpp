@@ -1,6 +1,6 @@
-// x_server_offer.cpp: connects to the X server once, with a little patience, and lists its GPU
+// x_server_look.cpp: connects to the X server once, with a little patience, and lists its GPU
 // paths; the connection is closed when the look ends.
-#include "platform/sdl/x_server_offer.h"
+#include "platform/sdl/x_server_look.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-// x_server_offer.h: a short look at the X server before SDL connects to it.
+// x_server_look.h: a short look at the X server before SDL connects to it.
 #pragma once
 
 #include "platform/sdl/renderer_choice.h"
