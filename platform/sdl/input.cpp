@@ -6,10 +6,10 @@
 #include "platform/platform.h"
 #include "platform/sdl/desktop_pointer.h"
 #include "platform/sdl/editor_input.h"
-#include "platform/sdl/event_pump.h"
-#include "platform/sdl/frame_record.h"
-#include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/event_pump.h"
+#include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/pointer_tracking.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
-#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/partial_present.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;

@@ -1,7 +1,7 @@
-// frame_record_test.cpp: the SDL backend's frames on SDL's software renderer, with no display:
+// partial_present_test.cpp: the SDL backend's frames on SDL's software renderer, with no display:
 // skipped while they repeat the screen, drawn in part where they differ, and drawn whole whenever
 // the screen may not hold the last frame; what reaches the screen is the whole frame's pixels.
-#include "platform/sdl/frame_record.h"
+#include "platform/sdl/speedups/partial_present.h"
 
 #include <gtest/gtest.h>
 

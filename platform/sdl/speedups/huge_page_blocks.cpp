@@ -1,5 +1,5 @@
 // huge_page_blocks.cpp: SDL's memory functions, with screen-sized blocks on transparent huge pages.
-#include "platform/sdl/huge_page_blocks.h"
+#include "platform/sdl/speedups/huge_page_blocks.h"
 
 #include <SDL.h>
 #include <malloc.h>

@@ -1,6 +1,6 @@
-// frame_damage_test.cpp: a frame drawn only where it differs from the frame on screen gives the
+// partial_present_areas_test.cpp: a frame drawn only where it differs from the frame on screen gives the
 // pixels of the whole frame drawn afresh, on SDL's own software renderer.
-#include "platform/sdl/frame_damage.h"
+#include "platform/sdl/speedups/partial_present_areas.h"
 
 #include <gtest/gtest.h>
 

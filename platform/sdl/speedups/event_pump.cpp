@@ -11,13 +11,14 @@
 // something did, when something came in the last half second (SDL finishes some changes, such as a
 // focus change, a moment after their events), and every quarter of a second regardless, for SDL's
 // own housekeeping (keeping the screen saver off).
-#include "platform/sdl/event_pump.h"
+#include "platform/sdl/speedups/event_pump.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool SdlReadNeeded(Uint64 now) {
 
 void PumpEvents() {
   const Uint64 now = SDL_GetTicks64();
-  if (SdlReadNeeded(now)) {
+  if (!SpeedUpOn(SpeedUp::EventPump) || SdlReadNeeded(now)) {
     SDL_PumpEvents();
     LastSdlRead = now;
   }
@@ -71,7 +72,7 @@ void PumpEvents() {
 }
 
 void PumpEventsUnlessFresh() {
-  if (!ReadSinceSleep) {
+  if (!ReadSinceSleep || !SpeedUpOn(SpeedUp::EventPump)) {
     PumpEvents();
   }
 }

@@ -9,13 +9,15 @@
 // that one, so the X events themselves are watched here, through SDL's window-system events.
 // Until an EnterNotify says the pointer is in the window, and after any LeaveNotify, every frame
 // asks.
-#include "platform/sdl/pointer_tracking.h"
+#include "platform/sdl/speedups/pointer_tracking.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
+
+#include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ int WatchPointerEvents(void* /*unused*/, SDL_Event* event) {
 void StartPointerTracking() {
   PointerInWindow = false;
   ChangedSinceQuery = true;
+  if (!SpeedUpOn(SpeedUp::PointerTracking)) {
+    return;  // never told of a move, so every frame asks
+  }
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_SetEventFilter(WatchPointerEvents, nullptr);
 }

@@ -1,11 +1,12 @@
-// frame_record.cpp: records each frame's draws and compares them with the frame on screen.
-#include "platform/sdl/frame_record.h"
+// partial_present.cpp: records each frame's draws and compares them with the frame on screen.
+#include "platform/sdl/speedups/partial_present.h"
 
 #include <optional>
 #include <utility>
 
-#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/partial_present_areas.h"
+#include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ SDL_Rect WholeScreen() {
 // The changed areas when the frame can be drawn in part: nothing of it is on the renderer yet, and
 // the screen holds the shown frame.
 std::optional<std::vector<SDL_Rect>> AreasToDraw() {
-  if (!InPart || Record.played > 0 || Record.redrawWanted) {
+  if (!InPart || !SpeedUpOn(SpeedUp::PartialPresent) || Record.played > 0 || Record.redrawWanted) {
     return std::nullopt;
   }
   return ChangedAreas(Record.shown, Record.current, WholeScreen());
@@ -54,7 +55,8 @@ void DrawFramesInPart(bool inPart) {
 void RecordDraw(const FrameDraw& draw) {
   Record.current.push_back(draw);
   const std::size_t index = Record.current.size() - 1;
-  if (!Record.diverged && index < Record.shown.size() && Record.shown[index] == draw) {
+  if (!Record.diverged && SpeedUpOn(SpeedUp::PartialPresent) && index < Record.shown.size() &&
+      Record.shown[index] == draw) {
     return;
   }
   Record.diverged = true;

@@ -1,4 +1,4 @@
-// frame_record.h: the draws of each frame, held back while they repeat the frame on screen.
+// partial_present.h: the draws of each frame, held back while they repeat the frame on screen.
 //
 // A frame that would put exactly the pixels of the frame already on screen (the title or the ending
 // with the pointer still) is neither drawn nor presented: every draw of it names the same texture
@@ -8,7 +8,13 @@
 // same either way.
 //
 // Where the screen keeps what was presented last (SDL's software renderer), a frame that differs
-// is held back whole and drawn and presented only where it differs (frame_damage.h).
+// is held back whole and drawn and presented only where it differs (partial_present_areas.h).
+//
+// Worth: on level 30 with the pointer still, a play frame's CPU 1.44 -> 0.50 ms (0.34x -> 0.09x of
+// the floor, frame harness, commit a038048); a still title is neither drawn nor presented (commit
+// 41f4ff3). Off: QUORVANE_SDL_PLAIN=present. Unnecessary where presenting a whole frame is cheap
+// (an accelerated renderer, which draws whole frames anyway), that is wherever the X server offers
+// a GPU path.
 #pragma once
 
 #include <SDL.h>
@@ -16,7 +22,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/sdl/frame_draw.h"
+#include "platform/sdl/speedups/partial_present_areas.h"
 
 // How a finished frame reaches the screen.
 enum class FrameOutcome {
