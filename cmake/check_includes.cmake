@@ -6,8 +6,8 @@
 #   - a quoted include that climbs out of its folder ("../render/backdrop.h");
 #   - a quoted include without its folder ("level_sequence.h"): every include names its path from
 #     the repository root;
-#   - an SDL or X11 header in the game's own layers (model/, render/, screens/), which reach the
-#     runtime only through platform/platform.h.
+#   - an SDL or X11 header in the game's own layers (model/, frame_parts/, render/, screens/),
+#     which reach the runtime only through platform/platform.h.
 #
 # Usage: cmake -DSOURCE_ROOT=<tree> -P check_includes.cmake
 # The build runs it on the repository; the tests run it on planted probe files.
@@ -20,9 +20,9 @@ endif()
 
 # The folders of the program and its tools. The tests include their own helpers by bare name and
 # are not checked.
-set(checked_folders bench editor frame fuzz model platform render screens tools)
+set(checked_folders bench editor frame frame_parts fuzz model platform render screens tools)
 # The layers that never see the runtime's headers.
-set(runtime_free_folders model render screens)
+set(runtime_free_folders model frame_parts render screens)
 
 set(problems "")
 foreach(folder IN LISTS checked_folders)

@@ -1,13 +1,13 @@
 // The corner captions land at their places on large, reference and small displays.
-#include "frame/corner_captions.h"
+#include "frame_parts/corner_captions.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

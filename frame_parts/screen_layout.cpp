@@ -1,5 +1,5 @@
 // screen_layout.cpp: the window's size and the offsets of the centred reference layout.
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 
 ScreenLayoutValues ScreenLayout;
 

@@ -1,5 +1,5 @@
 // Layout offsets and picture offsets on the display sizes the game must handle.
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 
 #include <gtest/gtest.h>
 

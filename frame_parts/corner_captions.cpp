@@ -1,9 +1,9 @@
 // corner_captions.cpp: the two captions drawn on the title picture and on every level's backdrop.
-#include "frame/corner_captions.h"
+#include "frame_parts/corner_captions.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
-#include "frame/version.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
+#include "frame_parts/version.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 

@@ -1,5 +1,5 @@
 // input_sample.cpp: the pointer and button sample taken at the start of every frame.
-#include "frame/input_sample.h"
+#include "frame_parts/input_sample.h"
 
 #include "platform/platform.h"
 

@@ -1,5 +1,5 @@
 // The per-frame input sample: pointer position and the left-button latch fed by window events.
-#include "frame/input_sample.h"
+#include "frame_parts/input_sample.h"
 
 #include <gtest/gtest.h>
 
