@@ -35,7 +35,7 @@ endfunction()
 # top (entry point, main and level sequences).
 set(QUORVANE_MODEL_INCLUDES model platform/platform.h)
 set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame/asset_catalogue.h
-    frame/corner_captions.h frame/input_sample.h frame/screen_layout.h)
+    frame/caption_boxes.h frame/corner_captions.h frame/input_sample.h frame/screen_layout.h)
 set(QUORVANE_RENDER_INCLUDES ${QUORVANE_FRAME_PARTS_INCLUDES} render)
 set(QUORVANE_SCREENS_INCLUDES ${QUORVANE_RENDER_INCLUDES} screens)
 

@@ -12,6 +12,7 @@
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
+//   quorvane_level_tool safe-area                            the positions a level may use
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
@@ -235,15 +237,37 @@ int Generate(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The safe area as rows of the lattice, odd rows indented as on the screen: "#" for a position a
+// level may use, "." for one that some display from 1280 x 720 up cuts.
+int SafeArea() {
+  std::cout << "safe area (every display from " << DisplayName(SmallestDisplay) << " up):\n";
+  std::cout << "       ";
+  for (int column = 0; column < LatticeColumns; ++column) {
+    std::cout << (column < 10 ? " " : "") << column << "  ";
+  }
+  std::cout << "\n";
+  for (int row = 0; row < LatticeRows; ++row) {
+    std::cout << "row " << row << "  " << (row % 2 == 1 ? "  " : "");
+    for (int column = 0; column < LatticeColumns; ++column) {
+      std::cout << "  " << (CellPlayable({column, row}) ? '#' : '.') << " ";
+    }
+    std::cout << "\n";
+  }
+  return 0;
+}
+
 int Usage() {
   std::cerr << "usage: quorvane_level_tool "
-               "compile|decompile|check|solve|show|moves|difficulty|centre|gen ...\n";
+               "compile|decompile|check|solve|show|moves|difficulty|centre|gen|safe-area ...\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "safe-area") {
+    return SafeArea();
+  }
   if (argc < 3) {
     return Usage();
   }

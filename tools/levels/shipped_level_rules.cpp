@@ -22,8 +22,9 @@ std::vector<std::string> CheckBoard(const Board& start) {
   for (int i = 0; i < LatticeCells; ++i) {
     const Cell cell = CellAt(i);
     const int value = start.cells[i];
-    if (value != NoNode && !CellPlayable(cell)) {
-      problems.push_back("node " + Where(cell) + " lies outside the playable area");
+    if (value != NoNode && !CellWholeOn(cell, ReferenceDisplay)) {
+      problems.push_back("node " + Where(cell) + " lies outside the screen of " +
+                         DisplayName(ReferenceDisplay));
     }
     if (value < NoNode || value > 63) {
       problems.push_back("position " + Where(cell) + " holds " + std::to_string(value));
