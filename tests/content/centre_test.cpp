@@ -2,7 +2,6 @@
 // tools' lattice is the model's.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "model/board.h"
@@ -56,10 +55,6 @@ TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
     const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
     ASSERT_TRUE(parsed.level) << parsed.error;
     const LevelSource& level = *parsed.level;
-    const std::vector<Cell> nodes = NodeCells(level.start);
-    if (!std::all_of(nodes.begin(), nodes.end(), CellPlayable)) {
-      continue;  // a level still to be laid out inside the safe area
-    }
     EXPECT_EQ(CentringShift(level.start), BoardShift{}) << "level " << number << " is off centre";
 
     // Move the level by the first step that keeps it on screen, then centre it again: it is as

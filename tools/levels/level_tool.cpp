@@ -8,7 +8,9 @@
 //   quorvane_level_tool solve <file> [limit]                count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty <file>...                search effort per level, one line each
+//   quorvane_level_tool difficulty <file>...                search effort per level, one line each,
+//                                                           then the rank correlation of level
+//                                                           order and effort
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "tools/levels/centre.h"
+#include "tools/levels/difficulty_curve.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
@@ -154,7 +157,10 @@ int Moves(const std::string& path) {
   return 0;
 }
 
+// One line per level in the order given, then the curve: the rank correlation of order and effort
+// and the levels that are less than a third as hard as the one before.
 int Difficulty(const std::vector<std::string>& paths) {
+  std::vector<std::int64_t> efforts;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
@@ -164,7 +170,17 @@ int Difficulty(const std::vector<std::string>& paths) {
     const auto pieces = PieceMasks(level->start).size();
     std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
               << " solutions " << result.solutions << " explored " << result.explored << "\n";
+    efforts.push_back(result.explored);
   }
+  std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
+              RankCorrelation(efforts));
+  std::cout << "levels from " << FirstLevelWithoutSteepDrops
+            << " on less than a third as hard as the one before:";
+  const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
+  for (int level : drops) {
+    std::cout << " " << level;
+  }
+  std::cout << (drops.empty() ? " none\n" : "\n");
   return 0;
 }
 
