@@ -2,6 +2,7 @@
 #include "frame_parts/corner_captions.h"
 
 #include "frame_parts/asset_catalogue.h"
+#include "frame_parts/caption_boxes.h"
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/version.h"
 #include "model/level_files.h"
@@ -22,13 +23,15 @@ std::string LevelCaption() {
 }
 
 void DrawCornerCaptions() {
-  const std::int64_t left = ScreenLayout.LayoutOffsetX;
   // The version caption keeps to the bottom-left corner: 1 px shadow.
-  const std::int64_t versionTop = ScreenLayout.ScreenHeight - ScreenLayout.LayoutOffsetY - 31;
-  DrawText(FontId::Small, left + 22, versionTop + 1, VersionCaption(), Black);
-  DrawText(FontId::Small, left + 21, versionTop, VersionCaption(), Grey);
+  const CaptionPlace version = VersionCaptionPlace(
+      ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY, ScreenLayout.ScreenHeight);
+  DrawText(FontId::Small, version.x + version.shadow, version.y + version.shadow, VersionCaption(),
+           Black);
+  DrawText(FontId::Small, version.x, version.y, VersionCaption(), Grey);
   // The level caption keeps to the top-left corner: 2 px shadow.
-  const std::int64_t levelTop = ScreenLayout.LayoutOffsetY + 16;
-  DrawText(FontId::Large, left + 22, levelTop + 2, LevelCaption(), Black);
-  DrawText(FontId::Large, left + 20, levelTop, LevelCaption(), White);
+  const CaptionPlace level =
+      LevelCaptionPlace(ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY);
+  DrawText(FontId::Large, level.x + level.shadow, level.y + level.shadow, LevelCaption(), Black);
+  DrawText(FontId::Large, level.x, level.y, LevelCaption(), White);
 }

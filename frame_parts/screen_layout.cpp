@@ -6,10 +6,8 @@ ScreenLayoutValues ScreenLayout;
 void ComputeScreenLayout(std::int64_t screenWidth, std::int64_t screenHeight) {
   ScreenLayout.ScreenWidth = screenWidth;
   ScreenLayout.ScreenHeight = screenHeight;
-  ScreenLayout.LayoutOffsetX =
-      screenWidth >= ReferenceWidth ? (screenWidth - ReferenceWidth) / 2 : 0;
-  ScreenLayout.LayoutOffsetY =
-      screenHeight >= ReferenceHeight ? (screenHeight - ReferenceHeight) / 2 : 0;
+  ScreenLayout.LayoutOffsetX = LayoutOffsetFor(screenWidth, ReferenceWidth);
+  ScreenLayout.LayoutOffsetY = LayoutOffsetFor(screenHeight, ReferenceHeight);
 }
 
 std::int64_t PictureOffsetX() {

@@ -16,6 +16,12 @@ struct ScreenLayoutValues {
 };
 extern ScreenLayoutValues ScreenLayout;
 
+// The layout offset along one side of a display: half the room beyond the reference size, 0 on a
+// smaller display.
+inline std::int64_t LayoutOffsetFor(std::int64_t screenSize, std::int64_t referenceSize) {
+  return screenSize >= referenceSize ? (screenSize - referenceSize) / 2 : 0;
+}
+
 void ComputeScreenLayout(std::int64_t screenWidth, std::int64_t screenHeight);
 // Where a 1920 x 1080 picture is drawn to be centred: negative (cropped) on smaller displays.
 std::int64_t PictureOffsetX();

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "frame_parts/asset_catalogue.h"
+#include "frame_parts/caption_boxes.h"
 #include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
@@ -82,10 +83,44 @@ TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
   EXPECT_EQ(DrawnBox(c.height / 2, c.height - 1), versionAlone->Moved(c.versionX, c.versionY, 1));
 }
 
+// The boxes the board keeps clear of hold what the captions draw, with the widest level caption
+// the game shows (every digit is as wide as any other) and the version caption.
+TEST_P(CornerCaptionsTest, CaptionsStayInsideTheBoxesThePiecesKeepClearOf) {
+  const CaptionCase& c = GetParam();
+  headless::Reset();
+  headless::SetScreenSize(c.width, c.height);
+  LoadFont(FontId::Large, FontFace, LargeFontPoints);
+  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  REQUIRE_ON_MACHINE(TextWidth(FontId::Large, "3 / 12") != 0,
+                     "no font answers to the face name (install fonts-liberation)");
+  EXPECT_LE(TextWidth(FontId::Large, "99 / 99"), LevelCaptionTextWidth);
+  EXPECT_LE(TextHeight(FontId::Large, "99 / 99"), LevelCaptionTextHeight);
+  EXPECT_LE(TextWidth(FontId::Small, VersionCaption()), VersionCaptionTextWidth);
+  EXPECT_LE(TextHeight(FontId::Small, VersionCaption()), VersionCaptionTextHeight);
+  ComputeScreenLayout(c.width, c.height);
+  LevelProgress = 99;
+  LevelCount = 99;
+
+  ComposeAndShow([] { DrawCornerCaptions(); });
+  const std::optional<Box> level = DrawnBox(0, c.height / 2);
+  const std::optional<Box> version = DrawnBox(c.height / 2, c.height - 1);
+  ASSERT_TRUE(level && version);
+  const CaptionBox levelRoom = LevelCaptionBox(c.width, c.height);
+  const CaptionBox versionRoom = VersionCaptionBox(c.width, c.height);
+  for (const auto& [drawn, room] :
+       {std::pair{*level, levelRoom}, std::pair{*version, versionRoom}}) {
+    EXPECT_GE(drawn.left, room.left) << drawn;
+    EXPECT_GE(drawn.top, room.top) << drawn;
+    EXPECT_LE(drawn.right, room.right) << drawn;
+    EXPECT_LE(drawn.bottom, room.bottom) << drawn;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, CornerCaptionsTest,
                          testing::Values(CaptionCase{1920, 1080, 20, 16, 21, 1049},
                                          CaptionCase{2560, 1440, 340, 196, 341, 1229},
-                                         CaptionCase{1366, 768, 20, 16, 21, 737}));
+                                         CaptionCase{1366, 768, 20, 16, 21, 737},
+                                         CaptionCase{1280, 720, 20, 16, 21, 689}));
 
 TEST(CornerCaptionsText, CaptionsNameTheVersionAndTheLevelOutOfTheCount) {
   LevelProgress = -4;

@@ -8,6 +8,7 @@
 #include "model/board.h"
 
 #include "tools/levels/centre.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/solver.h"
 
 namespace {
