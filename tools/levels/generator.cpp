@@ -145,10 +145,14 @@ Board Scramble(const Board& solved, std::uint32_t seed) {
   return best;
 }
 
-std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings) {
+std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
+                                            SearchControl* control) {
   Random random(settings.seed);
   const std::vector<Cell> playable = PlayableCells();
   for (int attempt = 0; attempt < settings.attempts; ++attempt) {
+    if (control != nullptr && StopReason(*control) != SearchEnd::Finished) {
+      return std::nullopt;
+    }
     // Start near the middle of the screen so boards sit where the pictures are calm.
     std::vector<Cell> middle;
     for (const Cell& cell : playable) {
@@ -168,7 +172,10 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings) {
       continue;
     }
     const Board solved = LinkPieces(random, region, pieces, settings.extraLinks);
-    const SolveResult result = SolveLevel(solved, 2);
+    const SolveResult result = SolveLevel(solved, 2, control);
+    if (result.end != SearchEnd::Finished) {
+      return std::nullopt;
+    }
     if (result.solutions != 1) {
       continue;
     }

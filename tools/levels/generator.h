@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tools/levels/board.h"
+#include "tools/levels/search_control.h"
 
 struct GeneratorSettings {
   std::uint32_t seed = 1;
@@ -20,8 +21,11 @@ struct GeneratedLevel {
 };
 
 // A level whose solution is unique (identical pieces counted once) and whose start has few
-// complete pieces; nothing when no attempt gives a unique layout.
-std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings);
+// complete pieces; nothing when no attempt gives a unique layout. With a control, nothing also when
+// it is cancelled or its deadline passes before a level is proven (StopReason tells which); the
+// effort of every attempt's proof is added to its `explored`.
+std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
+                                            SearchControl* control = nullptr);
 
 // Scrambles a solved layout over its nodes so that few pieces start complete and it is not formed.
 Board Scramble(const Board& solved, std::uint32_t seed);
