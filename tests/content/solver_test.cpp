@@ -120,4 +120,19 @@ TEST(Generator, AControlChangesNothingUntilItStopsTheWork) {
   EXPECT_EQ(cancelled.explored.load(), 0);
 }
 
+TEST(DifferingNodes, AreExactlyTheNodesWhosePiecesMoveBetweenTwoArrangements) {
+  // A link that fits two places along a row of three, and a diagonal link that fits one place.
+  Board board;
+  board[{5, 4}] = 2;
+  board[{6, 4}] = FreeNode;
+  board[{7, 4}] = 16;
+  board[{10, 2}] = 4;
+  board[{10, 3}] = 32;
+  const SolveResult result = SolveLevel(board, 10);
+  ASSERT_EQ(result.solutions, 2);
+  const std::vector<Cell> expected = {{5, 4}, {6, 4}, {7, 4}};
+  EXPECT_EQ(DifferingNodes(result.found[0], result.found[1]), expected);
+  EXPECT_TRUE(DifferingNodes(result.found[0], result.found[0]).empty());
+}
+
 }  // namespace
