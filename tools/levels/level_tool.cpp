@@ -30,6 +30,7 @@
 #include "tools/levels/generator.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/proof.h"
 #include "tools/levels/quick_refusal.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/shipped_level_rules.h"
@@ -140,7 +141,9 @@ int Check(const std::vector<std::string>& paths) {
       continue;
     }
     auto problems = IsSource(path) ? CheckSource(*level) : CheckBoard(level->start);
-    if (SolveLevel(level->start, 1).solutions == 0) {
+    if (const auto reason = QuickRefusal(level->start)) {
+      problems.push_back("no solution: " + *reason);
+    } else if (ProveArrangements(level->start, 1).solutions == 0) {
       problems.push_back("no solution");
     }
     for (const std::string& problem : problems) {
