@@ -1,6 +1,8 @@
 // solver_test.cpp: the solver on small boards whose answers are known by hand.
 #include <gtest/gtest.h>
 
+#include "tests/content/crafted_boards.h"
+#include "tools/levels/generator.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
 
@@ -46,6 +48,59 @@ TEST(Solver, CountsKnownAnswers) {
   }
 }
 
+// A block of free nodes, `columns` by `rows` from (3,2), holding `pairs` linked left-right pairs:
+// the pairs fit in very many places, so counting every arrangement takes a long search.
+Board LoosePairs(int columns, int rows, int pairs) {
+  Board board;
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      board[{3 + c, 2 + r}] = FreeNode;
+    }
+  }
+  for (int p = 0; p < pairs; ++p) {
+    board[{3 + 2 * (p % (columns / 2)), 2 + p / (columns / 2)}] = 2;
+    board[{4 + 2 * (p % (columns / 2)), 2 + p / (columns / 2)}] = 16;
+  }
+  return board;
+}
+
+TEST(Solver, AControlThatAllowsTheWholeSearchChangesNothingAndSeesAllTheEffort) {
+  const Board board = LoosePairs(6, 4, 4);
+  const SolveResult plain = SolveLevel(board, 1 << 30);
+  SearchControl control;
+  const SolveResult watched = SolveLevel(board, 1 << 30, &control);
+  EXPECT_EQ(watched.end, SearchEnd::Finished);
+  EXPECT_EQ(watched.solutions, plain.solutions);
+  EXPECT_EQ(watched.explored, plain.explored);
+  EXPECT_GT(plain.explored, 10000);  // long enough for the control to be looked at many times
+  EXPECT_EQ(control.explored.load(), plain.explored);
+}
+
+TEST(Solver, StopsSoonWhenCancelledOrOutOfTime) {
+  const Board board = LoosePairs(8, 5, 8);  // far too many arrangements to count
+  SearchControl cancelled;
+  cancelled.cancelled = true;
+  SearchControl late;
+  late.deadline = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  for (auto [control, end] :
+       {std::pair{&cancelled, SearchEnd::Cancelled}, std::pair{&late, SearchEnd::OutOfTime}}) {
+    const SolveResult result = SolveLevel(board, 1 << 30, control);
+    EXPECT_EQ(result.end, end);
+    EXPECT_FALSE(result.stoppedAtLimit);
+    EXPECT_LE(result.explored, 2048);  // the control is looked at every thousand or so steps
+    EXPECT_EQ(control->explored.load(), result.explored);
+  }
+}
+
+// The effort is the difficulty measure the shipped levels are ranked by: a change to the search
+// that alters it would reorder them.
+TEST(Solver, EffortStaysTheDifficultyMeasure) {
+  EXPECT_EQ(SolveLevel(UnformableThirtyNodes(), 2).explored, 154754);
+  const SolveResult loose = SolveLevel(LoosePairs(6, 4, 4), 1 << 30);
+  EXPECT_EQ(loose.solutions, 2701);
+  EXPECT_EQ(loose.explored, 21983);
+}
+
 TEST(Solver, StopsAtTheLimit) {
   // Two separate pairs on a row of six: the pairs fit in several places.
   const SolveResult all = SolveLevel(Row({2, 16, 2, 16, 0, 0}), 100);
@@ -53,6 +108,41 @@ TEST(Solver, StopsAtTheLimit) {
   const SolveResult limited = SolveLevel(Row({2, 16, 2, 16, 0, 0}), 2);
   EXPECT_EQ(limited.solutions, 2);
   EXPECT_TRUE(limited.stoppedAtLimit);
+}
+
+TEST(Generator, AControlChangesNothingUntilItStopsTheWork) {
+  GeneratorSettings settings;
+  settings.seed = 5;
+  settings.nodes = 14;
+  settings.pieces = 12;
+  const auto plain = GenerateLevel(settings);
+  ASSERT_TRUE(plain);
+  SearchControl control;
+  const auto watched = GenerateLevel(settings, &control);
+  ASSERT_TRUE(watched);
+  EXPECT_EQ(watched->level.start, plain->level.start);
+  EXPECT_EQ(watched->proofEffort, plain->proofEffort);
+  EXPECT_GE(control.explored.load(), plain->proofEffort);  // every attempt's proof adds to it
+
+  SearchControl cancelled;
+  cancelled.cancelled = true;
+  EXPECT_FALSE(GenerateLevel(settings, &cancelled));
+  EXPECT_EQ(cancelled.explored.load(), 0);
+}
+
+TEST(DifferingNodes, AreExactlyTheNodesWhosePiecesMoveBetweenTwoArrangements) {
+  // A link that fits two places along a row of three, and a diagonal link that fits one place.
+  Board board;
+  board[{5, 4}] = 2;
+  board[{6, 4}] = FreeNode;
+  board[{7, 4}] = 16;
+  board[{10, 2}] = 4;
+  board[{10, 3}] = 32;
+  const SolveResult result = SolveLevel(board, 10);
+  ASSERT_EQ(result.solutions, 2);
+  const std::vector<Cell> expected = {{5, 4}, {6, 4}, {7, 4}};
+  EXPECT_EQ(DifferingNodes(result.found[0], result.found[1]), expected);
+  EXPECT_TRUE(DifferingNodes(result.found[0], result.found[0]).empty());
 }
 
 }  // namespace

@@ -75,3 +75,13 @@ bool Formed(const Board& board) {
 bool SameLayout(const Board& a, const Board& b) {
   return a == b;
 }
+
+std::vector<Cell> DifferingNodes(const Board& a, const Board& b) {
+  std::vector<Cell> differing;
+  for (int i = 0; i < LatticeCells; ++i) {
+    if (a.cells[i] != b.cells[i]) {
+      differing.push_back(CellAt(i));
+    }
+  }
+  return differing;
+}

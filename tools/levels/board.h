@@ -44,3 +44,6 @@ int CompletePieceCount(const Board& board);
 bool Formed(const Board& board);
 // Same nodes and, cell by cell, the same masks: identical pieces are interchangeable.
 bool SameLayout(const Board& a, const Board& b);
+// The cells whose contents differ between two arrangements of the same level, column by column:
+// where the pieces of one arrangement stand differently in the other.
+std::vector<Cell> DifferingNodes(const Board& a, const Board& b);

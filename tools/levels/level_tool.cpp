@@ -5,21 +5,27 @@
 //   quorvane_level_tool decompile <level file>              source text (solved layout found by
 //                                                           search)
 //   quorvane_level_tool check <file>...                     sources (.txt) or level files
-//   quorvane_level_tool solve <file> [limit]                count arrangements, show the first
+//   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty <file>...                search effort per level, one line each,
+//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each,
 //                                                           then the rank correlation of level
 //                                                           order and effort
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
-//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
+//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
+//                           [--repairs N]           mend an ambiguous layout up to N times (0 by
+//                                                   default: each seed's level as it always was)
 //   quorvane_level_tool safe-area                            the positions a level may use
+//
+// solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
+// and say so when it runs out; gen spends it on measuring the new level's search effort.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +34,8 @@
 #include "tools/levels/generator.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/proof.h"
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/safe_area.h"
 #include "tools/levels/shipped_level_rules.h"
@@ -35,6 +43,39 @@
 #include "tools/levels/solver.h"
 
 namespace {
+
+constexpr double DefaultBudgetSeconds = 5;
+
+// "5 s", "0.5 s": the budget as the messages give it.
+std::string Seconds(double seconds) {
+  std::ostringstream text;
+  text << seconds << " s";
+  return text.str();
+}
+
+// Takes "NAME NUMBER" out of the arguments, leaving `value` as it is when the option is absent;
+// false when its number is missing or outside 0 < number <= most (0 allowed when `zeroAllowed`).
+bool TakeOption(std::vector<std::string>& args, const std::string& name, double most,
+                bool zeroAllowed, double& value) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) {
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(args[i + 1].c_str(), &end);
+    if (end == args[i + 1].c_str() || *end != '\0' || !(value > 0 || (zeroAllowed && value == 0)) ||
+        value > most) {
+      return false;
+    }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    return true;
+  }
+  return true;
+}
 
 bool IsSource(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
@@ -105,7 +146,9 @@ int Check(const std::vector<std::string>& paths) {
       continue;
     }
     auto problems = IsSource(path) ? CheckSource(*level) : CheckBoard(level->start);
-    if (SolveLevel(level->start, 1).solutions == 0) {
+    if (const auto reason = QuickRefusal(level->start)) {
+      problems.push_back("no solution: " + *reason);
+    } else if (ProveArrangements(level->start, 1).solutions == 0) {
       problems.push_back("no solution");
     }
     for (const std::string& problem : problems) {
@@ -116,12 +159,24 @@ int Check(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Solve(const std::string& path, int limit) {
+int Solve(const std::string& path, int limit, double budgetSeconds) {
   const auto level = Load(path);
   if (!level) {
     return 1;
   }
-  const SolveResult result = SolveLevel(level->start, limit);
+  if (const auto reason = QuickRefusal(level->start)) {
+    std::cout << "solutions: 0 (" << *reason << ")\n";
+    return 1;
+  }
+  SearchControl control;
+  SetBudget(control, budgetSeconds);
+  const SolveResult result = SolveLevel(level->start, limit, &control);
+  if (result.end != SearchEnd::Finished) {
+    std::cout << "could not count the arrangements of " << path << " within "
+              << Seconds(budgetSeconds) << "\nfound so far: " << result.solutions
+              << "\nexplored so far: " << result.explored << "\n";
+    return 1;
+  }
   std::cout << "solutions: " << result.solutions
             << (result.stoppedAtLimit ? " (limit reached)" : "")
             << "\nexplored: " << result.explored << "\n";
@@ -158,19 +213,32 @@ int Moves(const std::string& path) {
 }
 
 // One line per level in the order given, then the curve: the rank correlation of order and effort
-// and the levels that are less than a third as hard as the one before.
-int Difficulty(const std::vector<std::string>& paths) {
+// and the levels that are less than a third as hard as the one before. A level whose search runs
+// out of its budget has no effort to rank, so the curve is left out.
+int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
   std::vector<std::int64_t> efforts;
+  int failures = 0;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
       return 1;
     }
-    const SolveResult result = SolveLevel(level->start, 1000);
+    SearchControl control;
+    SetBudget(control, budgetSeconds);
+    const SolveResult result = SolveLevel(level->start, 1000, &control);
+    if (result.end != SearchEnd::Finished) {
+      std::cout << path << ": could not measure the difficulty within " << Seconds(budgetSeconds)
+                << " (explored " << result.explored << " so far)\n";
+      ++failures;
+      continue;
+    }
     const auto pieces = PieceMasks(level->start).size();
     std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
               << " solutions " << result.solutions << " explored " << result.explored << "\n";
     efforts.push_back(result.explored);
+  }
+  if (failures > 0) {
+    return 1;
   }
   std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
               RankCorrelation(efforts));
@@ -231,7 +299,7 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args) {
+int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs) {
   if (args.size() < 4) {
     return 2;
   }
@@ -240,16 +308,24 @@ int Generate(const std::vector<std::string>& args) {
   settings.nodes = std::atoi(args[1].c_str());
   settings.pieces = std::atoi(args[2].c_str());
   settings.extraLinks = std::atoi(args[3].c_str());
+  settings.repairs = repairs;
   auto generated = GenerateLevel(settings);
   if (!generated) {
     std::cerr << "no unique layout found for these settings\n";
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
-  std::cout << FormatLevelText(generated->level,
-                               "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
-                                   args[2] + " " + args[3] +
-                                   "\nsearch effort: " + std::to_string(generated->explored));
+  // The effort is the difficulty measure, which only the solver gives; the generator's proof is
+  // a different, faster search.
+  SearchControl control;
+  SetBudget(control, budgetSeconds);
+  const SolveResult measured = SolveLevel(generated->level.solved, 2, &control);
+  const std::string effort = measured.end == SearchEnd::Finished
+                                 ? std::to_string(measured.explored)
+                                 : "not measured within " + Seconds(budgetSeconds);
+  std::cout << FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] +
+                                                     " " + args[1] + " " + args[2] + " " + args[3] +
+                                                     "\nsearch effort: " + effort);
   return 0;
 }
 
@@ -288,7 +364,18 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
+  std::vector<std::string> args(argv + 2, argv + argc);
+  double budgetSeconds = DefaultBudgetSeconds;
+  double repairs = 0;
+  if ((command == "solve" || command == "difficulty" || command == "gen") &&
+      !TakeOption(args, "--budget", 1e6, false, budgetSeconds)) {
+    std::cerr << "--budget needs a number of seconds\n";
+    return 2;
+  }
+  if (command == "gen" && !TakeOption(args, "--repairs", 1000, true, repairs)) {
+    std::cerr << "--repairs needs a number from 0 to 1000\n";
+    return 2;
+  }
   if (command == "compile" && args.size() == 2) {
     return Compile(args[0], args[1]);
   }
@@ -299,7 +386,7 @@ int main(int argc, char** argv) {
     return Check(args);
   }
   if (command == "solve" && !args.empty()) {
-    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000);
+    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000, budgetSeconds);
   }
   if (command == "show" && args.size() == 1) {
     return Show(args[0]);
@@ -307,14 +394,14 @@ int main(int argc, char** argv) {
   if (command == "moves" && args.size() == 1) {
     return Moves(args[0]);
   }
-  if (command == "difficulty") {
-    return Difficulty(args);
+  if (command == "difficulty" && !args.empty()) {
+    return Difficulty(args, budgetSeconds);
   }
   if (command == "centre") {
     return Centre(args);
   }
   if (command == "gen") {
-    const int result = Generate(args);
+    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs));
     return result == 2 ? Usage() : result;
   }
   return Usage();

@@ -13,6 +13,8 @@
 
 #include "model/board.h"
 
+#include "tools/levels/search_watch.h"
+
 namespace {
 
 constexpr int Empty = 0;
@@ -26,6 +28,13 @@ struct Search {
   std::vector<int> placed;  // per node: -1 unfilled, 0 left free, else mask
   int limit = 0;
   SolveResult result;
+  SearchWatch watch{nullptr};
+
+  // Counts one piece (or gap) tried; false when the search must stop for its control.
+  bool Step() {
+    ++result.explored;
+    return watch.Go(result.explored);
+  }
 
   // The arms that node `n` must and must not have, given its filled and missing neighbours.
   void Constraint(int n, int& fixedBits, int& requiredBits) const {
@@ -84,7 +93,9 @@ struct Search {
       }
     }
     if (bestRequired == 0 && freeLeft > 0) {
-      ++result.explored;
+      if (!Step()) {
+        return false;
+      }
       placed[best] = Empty;
       --freeLeft;
       const bool go = Fill(filled + 1);
@@ -98,7 +109,9 @@ struct Search {
       if (counts[k] == 0 || (kinds[k] & bestFixed) != bestRequired) {
         continue;
       }
-      ++result.explored;
+      if (!Step()) {
+        return false;
+      }
       placed[best] = kinds[k];
       --counts[k];
       const bool go = Fill(filled + 1);
@@ -125,9 +138,10 @@ struct Search {
 
 }  // namespace
 
-SolveResult SolveLevel(const Board& board, int limit) {
+SolveResult SolveLevel(const Board& board, int limit, SearchControl* control) {
   Search search;
   search.limit = limit;
+  search.watch = SearchWatch(control);
   search.nodes = NodeCells(board);
   std::map<Cell, int, bool (*)(const Cell&, const Cell&)> index(
       [](const Cell& a, const Cell& b) { return CellIndex(a) < CellIndex(b); });
@@ -154,7 +168,10 @@ SolveResult SolveLevel(const Board& board, int limit) {
   search.freeLeft = static_cast<int>(search.nodes.size() - PieceMasks(board).size());
   search.placed.assign(search.nodes.size(), -1);
   if (limit > 0) {
-    search.result.stoppedAtLimit = !search.Fill(0);
+    const bool stopped = !search.Fill(0);
+    search.result.end = search.watch.End();
+    search.result.stoppedAtLimit = stopped && search.result.end == SearchEnd::Finished;
   }
+  search.watch.Publish(search.result.explored);
   return search.result;
 }

@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "tools/levels/board.h"
+#include "tools/levels/search_control.h"
 
 struct SolveResult {
   int solutions = 0;          // distinct arrangements found, identical pieces counted once
   std::int64_t explored = 0;  // pieces (or gaps) tried on a node: the search effort
   std::vector<Board> found;   // the first few arrangements
   bool stoppedAtLimit = false;
+  // Finished unless the control stopped the search early; then the counts are those found so far.
+  SearchEnd end = SearchEnd::Finished;
 };
 
 // Searches the arrangements of the board's pieces over its nodes (free nodes stay free), stopping
-// after `limit` solutions. The search always fills the most constrained node next.
-SolveResult SolveLevel(const Board& board, int limit);
+// after `limit` solutions. The search always fills the most constrained node next. `explored` is
+// the level's difficulty measure. With a control, the search stops early when it is cancelled or
+// its deadline passes, and adds its effort to the control's `explored` as it goes.
+SolveResult SolveLevel(const Board& board, int limit, SearchControl* control = nullptr);
