@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
-#include <fstream>
 
 #include "editor/editor_state.h"
 #include "editor/run_editor.h"
