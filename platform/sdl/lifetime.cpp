@@ -7,6 +7,7 @@
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/huge_page_blocks.h"
 #include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
@@ -77,6 +78,7 @@ bool StartVideo(const char* display) {
 }
 
 void InitPlatform() {
+  WaitForDisplay();
   UseHugePagesForLargeSdlBlocks();
   // Left to SDL, SIGINT and SIGTERM would become close requests, which the game ignores: the
   // process could then not be stopped. The game's own handlers end it through its shutdown.
@@ -99,6 +101,12 @@ void InitPlatform() {
 }
 
 void ShutdownPlatform() {
+  if (DisplayLost()) {
+    // The game has kept what it had to keep; nothing of the broken connection is touched.
+    StopSound();
+    ShutdownSharedPlatform();
+    ExitForLostDisplay();
+  }
   StopSound();
   DestroyTextTextures();
   DestroySpriteTextures();
