@@ -39,11 +39,13 @@ const int Registered = [] {
            [] { return ProgressiveJpeg(32768, 18432, 3, 0, 20); });
   Register("ProgressiveOf8192x8192DataRunsOut",
            [] { return ProgressiveJpeg(8192, 8192, 3, 2, 20); });
+  Register("ProgressiveOf8192x8192WithAllItsData",
+           [] { return ProgressiveJpeg(8192, 8192, 3, 0, 8192 / 8 * 8192 / 8 * 3 / 8); });
   Register("ArithmeticOf8192x8192", [] { return ArithmeticJpeg(8192, 8192, 20); });
   Register("OneBitBmpOf16384x16384", [] { return OneBitBmp(16384, 16384); });
   Register("ProgressiveOf64ScansOn8x8", [] { return ProgressiveJpeg(8, 8, 1, 63, 1); });
   // The price of the limit itself: a valid 8192 x 8192 picture of 256 KiB, and the same file with
-  // its last byte of data missing, which is found only when the decoder reaches it.
+  // its last byte of data missing, which the count of its coded bits finds before decoding.
   Register("ValidJpegOf8192x8192", [] { return BaselineJpeg(8192, 8192, LimitSideBaselineBytes); });
   Register("JpegOf8192x8192LastByteMissing",
            [] { return BaselineJpeg(8192, 8192, LimitSideBaselineBytes - 1); });

@@ -1,10 +1,9 @@
 // level_store.cpp: reading a level in either form and writing both forms.
 #include "editor/level_store.h"
 
-#include <filesystem>
-
 #include "editor/atomic_file.h"
 #include "model/level_files.h"
+#include "platform/common/regular_file.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/solver.h"
@@ -31,13 +30,37 @@ EditorLevel FromSource(const LevelSource& source) {
   return level;
 }
 
+// Level files and sources are a few kilobytes; a file far larger is no level.
+constexpr std::uint64_t LevelFileSizeLimit = 1 << 20;
+
+// A level file read whole. Only a regular file is read, so that a FIFO or a device in the levels
+// folder cannot hold the editor: like a missing file, it gives no file at all.
+struct LevelFileRead {
+  bool present = false;
+  std::optional<std::vector<std::uint8_t>> bytes;  // empty when present but unreadable
+};
+
+LevelFileRead ReadLevelFile(const std::string& path) {
+  RegularFile file = OpenRegularFile(path);
+  if (!file.IsOpen()) {
+    const FileOpenProblem problem = file.Problem();
+    return {problem == FileOpenProblem::Unreadable, std::nullopt};
+  }
+  if (file.Size() > LevelFileSizeLimit) {
+    return {true, std::nullopt};
+  }
+  return {true, file.Read(file.Size())};
+}
+
 }  // namespace
 
 OpenedLevel OpenLevel(std::int64_t level) {
   OpenedLevel opened;
   const std::string sourcePath = LevelSourcePath(level);
-  if (std::filesystem::exists(sourcePath)) {
-    const ParseResult parsed = LoadLevelSource(sourcePath);
+  if (const LevelFileRead source = ReadLevelFile(sourcePath); source.present) {
+    const ParseResult parsed =
+        source.bytes ? ParseLevelText(std::string(source.bytes->begin(), source.bytes->end()))
+                     : ParseResult{std::nullopt, "cannot read " + sourcePath};
     if (!parsed.level) {
       opened.error = sourcePath + ": " + parsed.error;
       return opened;
@@ -46,10 +69,11 @@ OpenedLevel OpenLevel(std::int64_t level) {
     return opened;
   }
   const std::string filePath = LevelFilePath(level);
-  if (!std::filesystem::exists(filePath)) {
+  const LevelFileRead file = ReadLevelFile(filePath);
+  if (!file.present) {
     return opened;
   }
-  const auto bytes = ReadBytes(filePath);
+  const auto& bytes = file.bytes;
   const DecodeResult decoded = bytes ? DecodeLevelFile(*bytes) : DecodeResult{};
   if (!decoded.board) {
     opened.error = filePath + ": " + (bytes ? decoded.error : std::string("cannot be read"));

@@ -41,4 +41,5 @@ void StartUp() {
   LoadSprite(SpriteId::Backdrop, TitlePicturePath);
   LoadSprite(SpriteId::Logo, LogoPath);
   ReadProgressFile();
+  RemoveLeftoverWrites(ProgressFilePath);
 }

@@ -19,6 +19,10 @@ inline constexpr int FullAlpha = 255;
 
 // ---- Lifetime
 
+// Opens each of the descriptors 0, 1 and 2 that is closed onto /dev/null, so that no file or
+// connection opened later takes its number. Called by the game's and the editor's main, before
+// anything else.
+void OpenClosedStandardDescriptors();
 // Start-up step 1: initialise display, input, sound and text. Called once, first.
 void InitPlatform();
 // Releases every object and facility. Called once, last, from every path that ends the game.
@@ -158,6 +162,10 @@ void WriteInt32LittleEndian(std::int32_t value);
 // the path holds the old content or all of the new, never a part. False when writing, flushing or
 // renaming failed: the temporary file is then removed and the old file stays as it was.
 bool CloseFile();
+// Removes the temporary files that writing `path` left behind in its folder when the process
+// writing it was killed: only names of the form "<name>.<process number>.new" whose process no
+// longer runs, and only plain files. Called once at start-up, for the progress file.
+void RemoveLeftoverWrites(const std::string& path);
 // Why the last CreateFileForWriting or CloseFile of a written file failed, as the system words it
 // ("writing: No space left on device"); empty after one that succeeded.
 std::string LastWriteFailure();

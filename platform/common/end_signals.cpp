@@ -52,6 +52,10 @@ void StopListeningForEndSignals() {
   Listening = false;
 }
 
+void RequestEnd() {
+  EndSignalled.store(true);
+}
+
 bool EndRequested() {
   return EndSignalled.load();
 }

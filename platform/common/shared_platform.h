@@ -11,6 +11,8 @@ void ShutdownSharedPlatform();
 // Called first by each backend's InitPlatform: from then on SIGTERM, SIGINT and SIGHUP set the
 // flag EndRequested answers instead of ending the process. Clears the flag.
 void ListenForEndSignals();
+// Makes EndRequested true, as one of those signals does: for a backend that loses its display.
+void RequestEnd();
 // Gives the three signals back the actions they had before. Called by ShutdownSharedPlatform.
 void StopListeningForEndSignals();
 

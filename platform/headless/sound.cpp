@@ -1,13 +1,10 @@
 // sound.cpp: headless sounds: no audio device, only a record of what was loaded and played.
-#include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
+#include "platform/common/wav_file.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/internal.h"
 #include "platform/platform.h"
@@ -21,46 +18,6 @@ struct HeadlessSound {
 
 std::map<int, HeadlessSound> Sounds;
 std::vector<headless::PlayedSound> Log;
-
-std::uint32_t LittleEndian(const std::vector<char>& bytes, std::size_t offset, int size) {
-  std::uint32_t value = 0;
-  for (int index = 0; index < size; ++index) {
-    value |=
-        std::uint32_t{static_cast<std::uint8_t>(bytes[offset + static_cast<std::size_t>(index)])}
-        << (8 * index);
-  }
-  return value;
-}
-
-// The sample rate of a RIFF WAVE file with a format chunk and a data chunk, or nothing.
-std::optional<std::int64_t> ReadWaveRate(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" ||
-      std::string(bytes.data() + 8, 4) != "WAVE") {
-    return std::nullopt;
-  }
-  std::optional<std::int64_t> rate;
-  bool hasData = false;
-  for (std::size_t offset = 12; bytes.size() - offset >= 8;) {
-    const std::string id(bytes.data() + offset, 4);
-    const std::size_t size = LittleEndian(bytes, offset + 4, 4);
-    const std::size_t body = offset + 8;
-    if (id == "fmt " && size >= 16 && bytes.size() - body >= 16) {
-      rate = LittleEndian(bytes, body + 4, 4);
-    }
-    hasData = hasData || id == "data";
-    if (size > bytes.size() - body) {
-      break;
-    }
-    offset = body + size + (size % 2);  // chunks are padded to even sizes
-    if (offset > bytes.size()) {
-      break;
-    }
-  }
-  return hasData ? rate : std::nullopt;
-}
 
 }  // namespace
 
@@ -91,15 +48,15 @@ bool SoundLoaded(int soundId) {
 
 }  // namespace headless
 
-// A file that is not a readable WAV leaves the number as it was.
+// A file that is not a playable WAV leaves the number as it was; the SDL backend refuses the same
+// files for the same reasons.
 void LoadSound(int soundId, const std::string& path) {
-  if (const char* reason = UnreadableFileReason(path)) {
-    ReportUnloadedAsset(path, reason);
-  } else if (const std::optional<std::int64_t> rate = ReadWaveRate(NativePath(path))) {
-    Sounds[soundId] = {true, *rate};
-  } else {
-    ReportUnloadedAsset(path, NotPlayableWavReason);
+  const WavReading reading = ReadPcmWav(NativePath(path));
+  if (!reading.sound) {
+    ReportUnloadedAsset(path, reading.problem);
+    return;
   }
+  Sounds[soundId] = {true, reading.sound->sampleRate};
 }
 
 void PlaySound(int soundId) {

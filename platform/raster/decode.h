@@ -14,16 +14,25 @@
 // The largest picture read: 8192 x 8192 pixels, 64 Mi pixels or 256 MiB of Image, in any shape.
 // A header claiming more is refused before anything is allocated for its pixels.
 constexpr std::int64_t PictureAreaLimit = std::int64_t{8192} * 8192;
+// The memory a picture may take while it is decoded, its own pixels included: those of the
+// largest picture, 256 MiB.
+constexpr std::int64_t PictureMemoryLimit = PictureAreaLimit * 4;
+// The largest picture file read: a 32-bit BMP of the largest picture, with room for its headers.
+constexpr std::int64_t PictureFileSizeLimit = PictureMemoryLimit + (1 << 20);
 
 // Why a picture gave no image.
 enum class PictureProblem {
   None,
-  Missing,      // no file at that path
-  Unreadable,   // the file exists but cannot be read (permissions, a folder, an I/O error)
-  NotPicture,   // neither a BMP nor a JPEG
-  TooLarge,     // more pixels than PictureAreaLimit, or a file too big to hold such a picture
-  Corrupt,      // damaged or truncated data, or a header that contradicts itself
-  Unsupported,  // a valid kind of BMP or JPEG that the game does not read
+  Missing,             // no file at that path
+  Unreadable,          // the file exists but cannot be read (permissions, an I/O error)
+  Folder,              // a folder stands at that path
+  NotRegularFile,      // a FIFO, a device or a socket: never opened for reading
+  NotPicture,          // neither a BMP nor a JPEG
+  TooLarge,            // more pixels than PictureAreaLimit
+  FileTooLarge,        // a file larger than PictureFileSizeLimit, refused before it is read
+  NeedsTooMuchMemory,  // a JPEG whose decoding needs more than PictureMemoryLimit
+  Corrupt,             // damaged or truncated data, or a header that contradicts itself
+  Unsupported,         // a valid kind of BMP or JPEG that the game does not read
 };
 
 // A decoded picture, or no image and the reason.

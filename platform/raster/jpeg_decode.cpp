@@ -8,8 +8,11 @@
 
 // jpeglib.h needs the FILE and size_t declarations above it.
 #include <jpeglib.h>
+// After jpeglib.h: the error codes of libjpeg's messages.
+#include <jerror.h>
 
 #include "platform/raster/decode.h"
+#include "platform/raster/jpeg_scan_data.h"
 #include "platform/raster/pixel.h"
 
 namespace {
@@ -33,8 +36,12 @@ DecodeSession& SessionOf(j_common_ptr info) {
   std::longjmp(SessionOf(info).jump, 1);
 }
 
+// Running out of the memory allowed (or needing the temporary files libjpeg would spill to, which
+// this build does not have) is a picture too costly to decode, not a damaged one.
 [[noreturn]] void JumpOnError(j_common_ptr info) {
-  GiveUp(info, PictureProblem::Corrupt);
+  const int code = info->err->msg_code;
+  const bool memory = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE;
+  GiveUp(info, memory ? PictureProblem::NeedsTooMuchMemory : PictureProblem::Corrupt);
 }
 
 // A warning (level -1) means damaged data that libjpeg would paper over with made-up pixels, and it
@@ -127,11 +134,26 @@ struct RowSink {
   std::vector<std::uint32_t>* spareRow = nullptr;
 };
 
+// The decoder's own working memory (row buffers, and a progressive picture's coefficients, 2 bytes
+// for each of its samples) may take what the picture's pixels leave of PictureMemoryLimit, plus a
+// little for the row buffers of the largest picture. libjpeg refuses to start decoding a picture
+// that needs more, before it allocates it.
+constexpr std::int64_t DecoderRowBufferAllowance = std::int64_t{16} << 20;
+
+std::int64_t DecoderMemoryLimit(const jpeg_decompress_struct& info) {
+  const std::int64_t pixelBytes = std::int64_t{info.image_width} * info.image_height * 4;
+  return PictureMemoryLimit - pixelBytes + DecoderRowBufferAllowance;
+}
+
 // Reads the header and judges it; None when the caller may start decompressing.
 PictureProblem ReadHeader(jpeg_decompress_struct& info, const std::vector<std::uint8_t>& bytes) {
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  return JudgeHeader(info);
+  const PictureProblem problem = JudgeHeader(info);
+  if (problem == PictureProblem::None) {
+    info.mem->max_memory_to_use = static_cast<long>(DecoderMemoryLimit(info));
+  }
+  return problem;
 }
 
 // The memory the next row decodes into.
@@ -191,6 +213,12 @@ PictureProblem DecodeTo(const std::vector<std::uint8_t>& bytes, RowSink sink) {
   if (const PictureProblem problem = ReadHeader(info, bytes); problem != PictureProblem::None) {
     jpeg_destroy_decompress(&info);
     return problem;
+  }
+  // Judged after the header, so that a picture too large is named so, and before decompressing
+  // starts: a progressive picture reads every scan then.
+  if (!ScansHoldTheirBlocks(bytes)) {
+    jpeg_destroy_decompress(&info);
+    return PictureProblem::Corrupt;
   }
   info.out_color_space = PixelByteOrder;
   jpeg_start_decompress(&info);

@@ -1,10 +1,9 @@
 // picture_files.cpp: reading picture files by their content, and naming why one gave no picture.
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "platform/common/regular_file.h"
 #include "platform/raster/decode.h"
 #include "platform/raster/draw.h"
 
@@ -12,43 +11,58 @@ namespace {
 
 // The largest file that can hold a picture of PictureAreaLimit pixels: a 32-bit BMP, with room for
 // its headers. Anything larger is refused before it is read.
-constexpr std::uintmax_t FileSizeLimit = PictureAreaLimit * 4 + (1 << 20);
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+constexpr std::uint64_t FileSizeLimit = PictureFileSizeLimit;
 
 struct FileBytes {
   std::vector<std::uint8_t> bytes;
   PictureProblem problem = PictureProblem::None;
 };
 
+PictureProblem OpenProblem(FileOpenProblem problem) {
+  switch (problem) {
+    case FileOpenProblem::Missing:
+      return PictureProblem::Missing;
+    case FileOpenProblem::Folder:
+      return PictureProblem::Folder;
+    case FileOpenProblem::NotRegular:
+      return PictureProblem::NotRegularFile;
+    case FileOpenProblem::None:
+    case FileOpenProblem::Unreadable:
+      break;
+  }
+  return PictureProblem::Unreadable;
+}
+
+bool StartsLikeAPicture(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 2 &&
+         ((bytes[0] == 'B' && bytes[1] == 'M') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
+}
+
+// The whole file, when it is a regular file that starts like a picture and is not too large for
+// one. The first bytes are judged before the size, so that a huge file that is no picture at all
+// is named for what it is.
 FileBytes ReadPictureFile(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    return {{}, PictureProblem::Missing};
+  RegularFile file = OpenRegularFile(path);
+  if (!file.IsOpen()) {
+    return {{}, OpenProblem(file.Problem())};
   }
-  if (error || !std::filesystem::is_regular_file(status)) {
+  std::optional<std::vector<std::uint8_t>> start = file.Read(2);
+  if (!start) {
     return {{}, PictureProblem::Unreadable};
   }
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    return {{}, errno == ENOENT ? PictureProblem::Missing : PictureProblem::Unreadable};
+  if (!StartsLikeAPicture(*start)) {
+    return {{}, PictureProblem::NotPicture};
   }
-  FileBytes read;
-  char chunk[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    read.bytes.insert(read.bytes.end(), chunk, chunk + count);
-    if (read.bytes.size() > FileSizeLimit) {
-      return {{}, PictureProblem::TooLarge};
-    }
+  if (file.Size() > FileSizeLimit) {
+    return {{}, PictureProblem::FileTooLarge};
   }
-  if (std::ferror(file.get())) {
+  const std::optional<std::vector<std::uint8_t>> rest =
+      file.Read(std::max<std::uint64_t>(file.Size(), 2) - 2);
+  if (!rest) {
     return {{}, PictureProblem::Unreadable};
   }
-  return read;
+  start->insert(start->end(), rest->begin(), rest->end());
+  return {std::move(*start), PictureProblem::None};
 }
 
 }  // namespace
@@ -109,6 +123,14 @@ const char* PictureProblemText(PictureProblem problem) {
       return "file not found";
     case PictureProblem::Unreadable:
       return "file cannot be read";
+    case PictureProblem::Folder:
+      return "a folder, not a file";
+    case PictureProblem::NotRegularFile:
+      return "not a regular file";
+    case PictureProblem::FileTooLarge:
+      return "file too large for a picture (the limit is 257 MiB)";
+    case PictureProblem::NeedsTooMuchMemory:
+      return "picture needs more than 256 MiB of memory to decode";
     case PictureProblem::NotPicture:
       return "not a BMP or JPEG picture";
     case PictureProblem::TooLarge:

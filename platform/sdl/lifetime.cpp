@@ -7,6 +7,7 @@
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/huge_page_blocks.h"
@@ -78,6 +79,7 @@ bool StartVideo(const char* display) {
 }
 
 void InitPlatform() {
+  WaitForDisplay();
   if (SpeedUpOn(SpeedUp::HugePages)) {
     UseHugePagesForLargeSdlBlocks();
   }
@@ -102,6 +104,12 @@ void InitPlatform() {
 }
 
 void ShutdownPlatform() {
+  if (DisplayLost()) {
+    // The game has kept what it had to keep; nothing of the broken connection is touched.
+    StopSound();
+    ShutdownSharedPlatform();
+    ExitForLostDisplay();
+  }
   StopSound();
   DestroyTextTextures();
   DestroySpriteTextures();

@@ -21,6 +21,7 @@
 
 #include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
+#include "platform/common/wav_file.h"
 #include "platform/platform.h"
 
 namespace {
@@ -76,29 +77,23 @@ ma_int16 SampleToInt16(float sample) {
   return static_cast<ma_int16>(std::clamp(std::round(sample * 32768.0f), -32768.0f, 32767.0f));
 }
 
-// Decodes a whole WAV file to 16-bit frames at its own rate and channel count. The file is
-// read through the default file system layer rather than ma_decoder_init_file: when the set-up
-// after the header fails (a header claiming more channels than the engine mixes), the latter
-// releases its reader twice, the second time at an address it never allocated. When set-up fails,
-// the decoder returns with the file still open; it is closed here. The decoder decodes to floats,
-// narrowed here: its own narrowing of a float file converts a sample that is not a number to an
-// integer, which is undefined.
-bool DecodeWav(const std::string& path, LoadedSound& loaded, ma_uint32& channels) {
+// Decodes a PCM sound to 16-bit frames at its own rate and channel count. The decoder is handed the
+// sound as the smallest plain WAV file, built from the checked format and samples, so that it only
+// ever meets plain PCM. It decodes to floats, narrowed here: its own narrowing of a float file
+// converts a sample that is not a number to an integer, which is undefined.
+bool DecodeWav(const PcmWav& sound, LoadedSound& loaded, ma_uint32& channels) {
+  const std::vector<std::uint8_t> plain = PlainWavBytes(sound);
   ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
   config.encodingFormat = ma_encoding_format_wav;
-  ma_default_vfs files;
-  ma_default_vfs_init(&files, nullptr);
   ma_decoder decoder{};
-  if (ma_decoder_init_vfs(&files, path.c_str(), &config, &decoder) != MA_SUCCESS) {
-    if (decoder.data.vfs.file) {
-      ma_vfs_close(&files, decoder.data.vfs.file);
-    }
+  if (ma_decoder_init_memory(plain.data(), plain.size(), &config, &decoder) != MA_SUCCESS) {
     return false;
   }
   ma_format format;
   ma_decoder_get_data_format(&decoder, &format, &channels, &loaded.fileRate, nullptr, 0);
   constexpr ma_uint64 ChunkFrames = 4096;
   std::vector<float> chunk(ChunkFrames * channels);
+  loaded.frames.reserve(sound.samples.size() / (sound.bitsPerSample / 8));
   ma_uint64 framesRead = 0;
   do {
     framesRead = 0;
@@ -233,13 +228,14 @@ void LoadSound(int soundId, const std::string& path) {
   if (!EngineRunning) {
     return;
   }
-  if (const char* reason = UnreadableFileReason(path)) {
-    ReportUnloadedAsset(path, reason);
+  const WavReading reading = ReadPcmWav(NativePath(path));
+  if (!reading.sound) {
+    ReportUnloadedAsset(path, reading.problem);
     return;
   }
   auto loaded = std::make_unique<LoadedSound>();
   ma_uint32 channels = 0;
-  if (!DecodeWav(NativePath(path), *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
+  if (!DecodeWav(*reading.sound, *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
     ReportUnloadedAsset(path, NotPlayableWavReason);
     return;
   }

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
@@ -131,6 +132,7 @@ void OpenGameWindow(const std::string& title) {
         SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags | extraFlags);
     if (GameWindow) {
       SDL_GetWindowSize(GameWindow, &InnerWidth, &InnerHeight);
+      CatchDisplayLoss(GameWindow);
       return;
     }
   }
@@ -172,6 +174,8 @@ void GrabPointer() {
     SDL_SetWindowGrab(GameWindow, SDL_TRUE);
   }
   SDL_ShowCursor(SDL_DISABLE);
+  // The last step of opening the display: from here on it has answered.
+  DisplayAnswered();
 }
 
 namespace {

@@ -12,6 +12,15 @@ Scenarios:
                  manager sends them) are ignored, and Escape ends it with exit code 0
   kill-loop      the game killed with SIGKILL again and again while levels are formed and progress
                  is saved: the progress file always holds four bytes, the old value or the new one
+  fifo-progress  the progress file is a FIFO: the game starts (it reads as no file), says so, and
+                 the formed level's progress takes the FIFO's place
+  fifo-level     a level file is a FIFO: the game starts, says so, and counts the levels before it
+  closed-stderr  started with standard error closed (2>&-) and with messages to give: the game runs
+                 and ends with Escape as usual
+  stopped-server the X server is stopped (SIGSTOP) before the game starts: the game gives up within
+                 a few seconds of its 10 s deadline, with exit code 1 and a message
+  display-lost   the X server ends in the pause after a formed level: the progress is saved, and
+                 the game exits with 1 and a message of its own
 """
 
 import ctypes
@@ -172,7 +181,78 @@ def kill_loop(session, executable, built_game_folder):
     print(f"temporary files left by the kills: {leftovers}")
 
 
-SCENARIOS = {"signals": signals, "focus-and-close": focus_and_close, "kill-loop": kill_loop}
+def fifo_progress(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    os.mkfifo(os.path.join(folder, "levels", "level"))
+    game = session.start_on_title(executable, folder)
+    press_continue(session)
+    form_level(session, folder, Board(session.width, session.height), 1)
+    path = os.path.join(folder, "levels", "level")
+    # Opening the FIFO itself would wait for a writer: only a regular file is read.
+    wait_until(lambda: os.path.isfile(path) and read_progress(folder) == 2,
+               "level 2 saved in place of the FIFO")
+    end_with_escape(session, game)
+    check("levels/level: not a regular file" in game.error_output(),
+          f"no word of the FIFO: {game.error_output()}")
+
+
+def fifo_level(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    os.remove(os.path.join(folder, "levels", "puzzle_2"))
+    os.mkfifo(os.path.join(folder, "levels", "puzzle_2"))
+    game = session.start_on_title(executable, folder)
+    end_with_escape(session, game)
+    check("levels/puzzle_2: not a regular file" in game.error_output(),
+          f"no word of the FIFO: {game.error_output()}")
+
+
+def closed_stderr(session, executable, built_game_folder):
+    """The folder has no sounds, so the game has lines to say at start-up; with descriptor 2 closed
+    they must not reach the display connection."""
+    folder = make_folder(session, built_game_folder)
+    game = session.start_game("/bin/sh", folder,
+                              arguments=("-c", 'exec "$0" 2>&-', os.path.abspath(executable)))
+    game.wait_for_window()
+    session.hover_entry(LOWER_TOP, RED)
+    end_with_escape(session, game)
+
+
+def stopped_server(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    session.server.send_signal(signal.SIGSTOP)
+    try:
+        game = session.start_game(executable, folder)
+        code = game.wait_for_exit(deadline=30)
+        seconds = time.monotonic() - game.started_at
+    finally:
+        session.server.send_signal(signal.SIGCONT)
+    print(f"the game gave up on the stopped display after {seconds:.1f} s")
+    check(code == 1, f"exit code {code}, expected 1; stderr: {game.error_output()}")
+    check("does not answer" in game.error_output(), f"no message: {game.error_output()}")
+    check(seconds < 15, f"the game gave up only after {seconds:.1f} s")
+
+
+def display_lost(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    game = session.start_on_title(executable, folder)
+    press_continue(session)
+    form_level(session, folder, Board(session.width, session.height), 1)
+    session.server.kill()  # within the two seconds the formed board stays up
+    session.server.wait()
+    lost_at = time.monotonic()
+    code = game.wait_for_exit()
+    print(f"the game ended {time.monotonic() - lost_at:.2f} s after the display was lost")
+    output = game.error_output()
+    check(code == 1, f"exit code {code} after the display was lost, expected 1; stderr: {output}")
+    check("the connection to the display" in output, f"no message of our own: {output}")
+    check("XIO" not in output, f"Xlib's own message: {output}")
+    check(read_progress(folder) == 2, f"progress {read_progress(folder)!r}, expected level 2 saved")
+
+
+SCENARIOS = {"signals": signals, "focus-and-close": focus_and_close, "kill-loop": kill_loop,
+             "fifo-progress": fifo_progress, "fifo-level": fifo_level,
+             "closed-stderr": closed_stderr, "stopped-server": stopped_server,
+             "display-lost": display_lost}
 
 
 def main(arguments):

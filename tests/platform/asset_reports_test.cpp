@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/crafted_pictures.h"
+#include "tests/support/hostile_files.h"
 
 #include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"
@@ -40,8 +42,27 @@ TEST_F(AssetReportTest, PicturesAndSoundsThatFailAreNamedOnceWithTheirReason) {
       {"arithmetic.jpg", ArithmeticJpeg(8, 8, 20), "a kind of BMP or JPEG the game does not read"},
       {"good.bmp", MakeBmp24(1, 1, {{9, 9, 9}}), nullptr},
       {"absent.wav", {}, "file not found"},
-      {"text.wav", {'h', 'e', 'l', 'l', 'o'}, "not a playable PCM WAV sound"},
+      {"text.wav",
+       {'h', 'e', 'l', 'l', 'o'},
+       "not a playable PCM WAV sound (not a RIFF WAVE file)"},
       {"good.wav", MakeWav(22050), nullptr},
+      // Sounds outside what the game plays are refused before any sample is read.
+      {"adpcm.wav", MakeWavWith({.format = 2}, 1024),
+       "not a playable PCM WAV sound (format 2, not PCM)"},
+      {"float.wav", MakeWavWith({.format = 3, .bitsPerSample = 32}, 1024),
+       "not a playable PCM WAV sound (format 3, not PCM)"},
+      {"surround.wav", MakeWavWith({.channels = 6}, 1200),
+       "not a playable PCM WAV sound (6 channels, not 1 or 2)"},
+      {"12bit.wav", MakeWavWith({.bitsPerSample = 12}, 1024),
+       "not a playable PCM WAV sound (12-bit samples, not 8, 16, 24 or 32)"},
+      {"fast.wav", MakeWavWith({.sampleRate = 192000}, 1024),
+       "not a playable PCM WAV sound (a rate of 192000 Hz, not 8000 to 96000)"},
+      {"long.wav", MakeWavWith({.sampleRate = 8000, .bitsPerSample = 8}, 8000 * 31),
+       "not a playable PCM WAV sound (longer than 30 seconds)"},
+      {"silent.wav", MakeWavWith({}, 0), "not a playable PCM WAV sound (no sound data)"},
+      {"pcm24.wav", MakeWavWith({.channels = 2, .sampleRate = 96000, .bitsPerSample = 24}, 600),
+       nullptr},
+      {"pcm8.wav", MakeWavWith({.sampleRate = 8000, .bitsPerSample = 8}, 8000 * 30), nullptr},
   };
   std::string expected;
   for (const Case& c : cases) {
@@ -53,7 +74,33 @@ TEST_F(AssetReportTest, PicturesAndSoundsThatFailAreNamedOnceWithTheirReason) {
     }
   }
   std::filesystem::create_directory(folder.File("folder.bmp"));
-  expected += Line("folder.bmp", "file cannot be read");
+  expected += Line("folder.bmp", "a folder, not a file");
+  // Neither is opened in a way that waits, and a file of gigabytes is judged by its size and
+  // first bytes, without being read.
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  } specialFiles[] = {
+      {"fifo.jpg", MakeFifo, "not a regular file"},
+      {"fifo.wav", MakeFifo, "not a regular file"},
+      {"zeros.jpg", [](const auto& path) { MakeSparseFile(path, {}, std::uint64_t{2} << 30); },
+       "not a BMP or JPEG picture"},
+      {"huge.bmp",
+       [](const auto& path) {
+         MakeSparseFile(path, {'B', 'M'}, std::uint64_t{2} << 30);
+       },
+       "file too large for a picture (the limit is 257 MiB)"},
+      {"huge.wav",
+       [](const auto& path) { MakeSparseFile(path, MakeWav(22050), std::uint64_t{1} << 30); },
+       "file too large for a sound (1024 MiB; the limit is 32 MiB)"},
+      {"zeros.wav", [](const auto& path) { MakeSparseFile(path, {}, std::uint64_t{1} << 30); },
+       "not a playable PCM WAV sound (not a RIFF WAVE file)"},
+  };
+  for (const auto& special : specialFiles) {
+    special.make(folder.File(special.name));
+    expected += Line(special.name, special.reason);
+  }
 
   ::testing::internal::CaptureStderr();
   for (int round = 0; round < 3; ++round) {
@@ -62,6 +109,10 @@ TEST_F(AssetReportTest, PicturesAndSoundsThatFailAreNamedOnceWithTheirReason) {
       sound ? LoadSound(1, folder.File(c.name)) : LoadSprite(1, folder.File(c.name));
     }
     LoadSprite(1, folder.File("folder.bmp"));
+    for (const auto& special : specialFiles) {
+      const bool sound = std::string(special.name).ends_with(".wav");
+      sound ? LoadSound(1, folder.File(special.name)) : LoadSprite(1, folder.File(special.name));
+    }
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected);
 }

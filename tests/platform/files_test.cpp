@@ -1,6 +1,13 @@
 // files_test.cpp: the game's single open file: little-endian integers, zeros past the end,
 // truncation.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -148,6 +155,72 @@ TEST_F(FilesTest, MissingFilesAndFoldersDoNotOpen) {
   EXPECT_FALSE(OpenFileForReading(folder.Path().string()));
   EXPECT_FALSE(CreateFileForWriting(folder.File("no-such-folder/progress")));
   WriteInt32LittleEndian(1);  // with no file open, nothing happens
+}
+
+TEST_F(FilesTest, FifosAndSocketsReadAsMissingWithoutWaiting) {
+  // Opening a FIFO that no one writes to would wait for a writer for good; a socket cannot be
+  // opened at all. Both read as absent, and each is named once.
+  const std::string fifo = folder.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string socketPath = folder.File("socket");
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::testing::internal::CaptureStderr();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(OpenFileForReading(fifo));
+    EXPECT_EQ(ReadInt32LittleEndian(), 0);
+    EXPECT_FALSE(OpenFileForReading(socketPath));
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Quorvane: could not load " + fifo + ": not a regular file.\n" +
+                "Quorvane: could not load " + socketPath + ": not a regular file.\n");
+  close(listening);
+}
+
+TEST_F(FilesTest, LeftoverWritesOfEndedProcessesAreRemoved) {
+  // A process that has ended: a child that has been waited for.
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) {
+    _exit(0);
+  }
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string ours = std::to_string(getpid());
+  const std::string gone = std::to_string(ended);
+  std::filesystem::create_directory(folder.Path() / "levels");
+  const std::vector<std::string> removed = {"level." + gone + ".new"};
+  const std::vector<std::string> kept = {
+      "level",                       // the file itself
+      "level." + ours + ".new",      // a running process's write
+      "level.1.new",                 // a process that runs (init), or one not ours to judge
+      "level." + gone + ".new.old",  // not our pattern
+      "level.0" + gone + ".new",     // not a number we write
+      "level.x" + gone + ".new",     // not a number
+      "other." + gone + ".new",      // another file's
+      "level..new",                  // no number
+  };
+  for (const std::string& name : removed) {
+    WriteBytes(folder.File("levels/" + name), {7});
+  }
+  for (const std::string& name : kept) {
+    WriteBytes(folder.File("levels/" + name), {7});
+  }
+  // A folder or a link of that name is never ours to remove.
+  std::filesystem::create_directory(folder.Path() / "levels" / ("level." + gone + "1.new"));
+  std::filesystem::create_symlink("level", folder.Path() / "levels" / ("level." + gone + "2.new"));
+
+  RemoveLeftoverWrites(folder.Path().string() + "\\levels\\level");
+  for (const std::string& name : removed) {
+    EXPECT_FALSE(std::filesystem::exists(folder.File("levels/" + name))) << name;
+  }
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(folder.File("levels/" + name))) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("levels/level." + gone + "1.new")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("levels/level." + gone + "2.new")));
 }
 
 TEST_F(FilesTest, BackslashesAreFolderSeparators) {

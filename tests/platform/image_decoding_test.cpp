@@ -341,7 +341,7 @@ TEST(PictureFiles, LoadByContentAndRefuseOthers) {
       {folder.File("empty.jpg"), PictureProblem::NotPicture},
       {folder.File("absent.jpg"), PictureProblem::Missing},
       {folder.File("absent/deeper.jpg"), PictureProblem::Missing},
-      {folder.Path().string(), PictureProblem::Unreadable},
+      {folder.Path().string(), PictureProblem::Folder},
   };
   for (const auto& [path, problem] : refused) {
     const DecodedPicture picture = LoadImageFile(path);

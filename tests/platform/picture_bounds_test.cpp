@@ -47,10 +47,22 @@ TEST(PictureBounds, CraftedCostlyFilesAreRefusedWithoutGiantAllocations) {
       {"JPEG claiming 8193 x 8192", BaselineJpeg(8193, 8192, 100), PictureProblem::TooLarge},
       {"JPEG of 8192 x 8192 whose data runs out", BaselineJpeg(8192, 8192, 100),
        PictureProblem::Corrupt},
+      // Each block takes two bits at the very least; one byte short is found before decoding.
+      {"JPEG of 8192 x 8192 one byte short of its blocks",
+       BaselineJpeg(8192, 8192, 8192 / 8 * 8192 / 8 / 4 - 1), PictureProblem::Corrupt},
       {"progressive colour JPEG needing 3.6 GB of coefficients",
        ProgressiveJpeg(32768, 18432, 3, 0, 20), PictureProblem::TooLarge},
       {"progressive colour JPEG of 8192 x 8192 whose data runs out",
        ProgressiveJpeg(8192, 8192, 3, 2, 20), PictureProblem::Corrupt},
+      // A progressive picture keeps every coefficient until its last scan: 2 bytes per sample,
+      // which with the picture's own pixels would pass the memory bound. It is refused before its
+      // data is decoded.
+      {"progressive colour JPEG of 8192 x 8192 with all its data",
+       ProgressiveJpeg(8192, 8192, 3, 0, 8192 / 8 * 8192 / 8 * 3 / 8),
+       PictureProblem::NeedsTooMuchMemory},
+      {"progressive grey JPEG of 8192 x 8192 with all its data",
+       ProgressiveJpeg(8192, 8192, 1, 0, 8192 / 8 * 8192 / 8 / 8),
+       PictureProblem::NeedsTooMuchMemory},
       {"arithmetic-coded JPEG of 8192 x 8192", ArithmeticJpeg(8192, 8192, 20),
        PictureProblem::Unsupported},
       {"arithmetic-coded JPEG of 8 x 8", ArithmeticJpeg(8, 8, 20), PictureProblem::Unsupported},
@@ -83,6 +95,10 @@ TEST(PictureBounds, CraftedFilesDecodeWhenTheirDataSuffices) {
       {"a wide strip", BaselineJpeg(32768, 8, 1024), 32768, 8},
       {"progressive grey with AC scans", ProgressiveJpeg(16, 8, 1, 5, 1), 16, 8},
       {"progressive colour", ProgressiveJpeg(8, 8, 3, 0, 1), 8, 8},
+      {"progressive colour at the game's size",
+       ProgressiveJpeg(1920, 1080, 3, 0, 240 * 135 * 3 / 8), 1920, 1080},
+      {"progressive grey of 8192 x 2048", ProgressiveJpeg(8192, 2048, 1, 0, 1024 * 256 / 8), 8192,
+       2048},
       {"a tall 1-bit BMP", OneBitBmp(1, 32768), 1, 32768},
   };
   for (const Case& c : cases) {

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "platform/headless/headless.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/process_limits.h"
 #include "tests/whole_game/game_script.h"
 
@@ -59,6 +62,8 @@ struct BadInputCase {
   // Whether standard error must say, once, that progress could not be saved / that no font exists.
   bool saysProgressNotSaved = false;
   bool saysNoFont = false;
+  // A part of a line that standard error must hold exactly once: the file refused and why.
+  std::string says = "";
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -158,6 +163,18 @@ void EachSound(const std::function<void(const fs::path&)>& change) {
   change("sfx/1.wav");
   change("sfx/2.wav");
 }
+
+// A process number that no process has: a child that has ended and been waited for.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) {
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 
 // ---- Constraints of the run
 
@@ -273,6 +290,66 @@ std::vector<BadInputCase> Cases() {
        true},
   };
 
+  // Files that are not what their names promise. None is opened in a way that waits; none is read
+  // beyond what judging it needs.
+  const std::vector<BadInputCase> hostile = {
+      {"nothing damaged", [] {}, Holds({2, 0, 0, 0})},
+      // Read as absent (level 1); the saved file then takes the FIFO's place.
+      {"progress file is a FIFO", [] { MakeFifo("levels/level"); }, Holds({2, 0, 0, 0}), [] {},
+       false, false, "levels/level: not a regular file"},
+      // Level 2 counts as missing: level 1 is the last, and the ending follows it unsaved.
+      {"level file is a FIFO", [] { MakeFifo("levels/puzzle_2"); }, Holds({1, 0, 0, 0}), [] {},
+       false, false, "levels/puzzle_2: not a regular file"},
+      {"title picture is a FIFO", [] { MakeFifo("images/1.jpg"); }, Holds({2, 0, 0, 0}), [] {},
+       false, false, "images/1.jpg: not a regular file"},
+      {"sound is a FIFO", [] { MakeFifo("sfx/1.wav"); }, Holds({2, 0, 0, 0}), [] {}, false, false,
+       "sfx/1.wav: not a regular file"},
+      {"sounds of 1 GiB",
+       [] { EachSound([](const fs::path& path) { MakeSparseFile(path, ReadBytes(path), GiB); }); },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "sfx/2.wav: file too large for a sound (1024 MiB; the limit is 32 MiB)"},
+      {"sounds longer than 30 seconds",
+       [] {
+         EachSound([](const fs::path& path) {
+           WriteBytes(path, MakeWavWith({.sampleRate = 8000, .bitsPerSample = 8}, 8000 * 31));
+         });
+       },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "sfx/1.wav: not a playable PCM WAV sound (longer than 30 seconds)"},
+      {"sounds MS-ADPCM",
+       [] {
+         EachSound([](const fs::path& path) {
+           WriteBytes(path, MakeWavWith({.format = 2, .bitsPerSample = 4}, 4096));
+         });
+       },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "sfx/2.wav: not a playable PCM WAV sound (format 2, not PCM)"},
+      {"title picture of 2 GiB of zeros", [] { MakeSparseFile("images/1.jpg", {}, 2 * GiB); },
+       Holds({2, 0, 0, 0}), [] {}, false, false, "images/1.jpg: not a BMP or JPEG picture"},
+      {"pointer sprite of 2 GiB",
+       [] {
+         MakeSparseFile("images/souris.bmp", {'B', 'M'}, 2 * GiB);
+       },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "images/souris.bmp: file too large for a picture (the limit is 257 MiB)"},
+      {"title picture progressive 8192 x 8192",
+       [] {
+         WriteBytes("images/1.jpg", ProgressiveJpeg(8192, 8192, 3, 0, 8192 / 8 * 8192 / 8 * 3 / 8));
+       },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "images/1.jpg: picture needs more than 256 MiB of memory to decode"},
+      {"level picture damaged 8192 x 8192",
+       [] { WriteBytes("images/2.jpg", BaselineJpeg(8192, 8192, 100)); }, Holds({2, 0, 0, 0}),
+       [] {}, false, false, "images/2.jpg: damaged or truncated picture data"},
+      // A write killed half-way left its temporary file; the next start removes it.
+      {"temporary file of an ended save",
+       [] {
+         WriteBytes("levels/level." + std::to_string(EndedProcess()) + ".new", {9, 0, 0, 0});
+       },
+       Holds({2, 0, 0, 0})},
+  };
+  cases.insert(cases.end(), hostile.begin(), hostile.end());
+
   // Records outside the board, on either axis, and masks with no arm or unknown bits: level 2
   // cannot be formed with them, and the game goes on.
   for (const int place : {-128, -1, 15, 16, 17, 127}) {
@@ -345,7 +422,16 @@ TEST_P(BadInputTest, EndsNormallyAndKeepsTheProgressFileIntact) {
     _exit(RunGame());
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  rusage usage{};
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  // A figure for the record, not a check: how long the whole scripted run took, and its peak
+  // resident memory.
+  std::printf("[ figures  ] %s: %lld ms, peak %ld MiB\n", c.name.c_str(),
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - started)
+                                         .count()),
+              usage.ru_maxrss / 1024);
   std::error_code ignored;
   fs::permissions("levels", fs::perms(0755), ignored);  // so that the folder can be removed
   const std::string said = standardError.Text();
@@ -360,6 +446,9 @@ TEST_P(BadInputTest, EndsNormallyAndKeepsTheProgressFileIntact) {
       << said;
   EXPECT_EQ(CountLinesContaining(said, "no font answering"), static_cast<int>(c.saysNoFont))
       << said;
+  if (!c.says.empty()) {
+    EXPECT_EQ(CountLinesContaining(said, c.says), 1) << said;
+  }
   for (const fs::directory_entry& entry :
        fs::directory_iterator("levels", fs::directory_options::skip_permission_denied, ignored)) {
     const std::string name = entry.path().filename().string();
