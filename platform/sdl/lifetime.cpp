@@ -11,6 +11,7 @@
 #include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/unreachable_wayland.h"
 #include "platform/sdl/x_server_offer.h"
 
 RendererChoice ChosenRenderer;
@@ -46,6 +47,8 @@ bool StartVideo(const char* display) {
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (display) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  } else {
+    SkipUnreachableWayland();
   }
   const int attempts = display ? VideoStartAttempts : 1;
   for (int attempt = 1; attempt <= attempts; ++attempt) {
