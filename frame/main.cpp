@@ -5,6 +5,7 @@
 
 #include "frame/game_command_line.h"
 #include "frame/main_sequence.h"
+#include "frame/one_game_lock.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
       return UsageExitCode;
     case GameCommand::Play:
       break;
+  }
+  // Taken before the display opens: a second game opens no window and writes nothing.
+  if (!TakeOneGameLock()) {
+    std::fputs("quorvane: a game is already running in this folder\n", stderr);
+    return 0;
   }
   return RunGame();
 }
