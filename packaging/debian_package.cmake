@@ -9,9 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A board of nodes on a hexagonal lattice holds pieces with one to six arms.\n\
 Lift, carry and swap the pieces with the mouse until every arm links with\n\
 its neighbour; the level chimes and the next one begins. Progress is kept\n\
-in the player's own data folder.")
-set(QUORVANE_PACKAGE_MAINTAINER "Quorvane developers"
-    CACHE STRING "Maintainer field of the Debian package")
+in the player's own data folder. A level editor comes with the game.")
 set(CPACK_PACKAGE_CONTACT ${QUORVANE_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

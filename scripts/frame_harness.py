@@ -18,8 +18,9 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
   first frame ms      exec to the first frame presented (the game's and the floor's QUORVANE_TRACE)
   RSS title MiB       resident memory on the title; the floor shows its picture
   idle title % core   CPU of the process while the title idles with a still pointer, of its main
-                      thread alone (the rest is mostly the audio engine's device thread), and the
-                      X server's CPU in the same time; the floor waits for events
+                      thread alone (the rest is mostly the audio engine's device thread), the
+                      X server's CPU in the same time, the sound server's (with --audio pulse; 0
+                      otherwise), and the three together; the floor waits for events
   RSS level MiB       resident memory on the largest level; against the floor with its picture
   play frame ms       CPU per refresh (60 per second) on the largest level, pointer still; the floor
                       draws its picture and as many blended sprites as the game's frame has draws
@@ -184,16 +185,19 @@ class Traced:
             return found[index] if len(found) > index else None
         return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
 
-    def cpu_share(self, server_pid):
-        """Shares of a core that the process, its main thread and the X server use over
-        MEASURE_SECONDS."""
+    def cpu_share(self, server_pid, sound_pid=None):
+        """Shares of a core that the process, its main thread, the X server and the sound server
+        (0 without one) use over MEASURE_SECONDS."""
         pid = self.process.pid
+        def sound():
+            return cpu_seconds(sound_pid) if sound_pid else 0.0
         own, main, server = cpu_seconds(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
+        sound_server = sound()
         wall = time.monotonic()
         time.sleep(MEASURE_SECONDS)
         elapsed = time.monotonic() - wall
         return ((cpu_seconds(pid) - own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
-                (cpu_seconds(server_pid) - server) / elapsed)
+                (cpu_seconds(server_pid) - server) / elapsed, (sound() - sound_server) / elapsed)
 
     def stop(self):
         if self.process.poll() is None:
@@ -223,7 +227,17 @@ def first_piece_node(folder, level):
     return node_centres(WIDTH, HEIGHT)[(column, row)]
 
 
-def run_game(display, executable, folder, extra_environment):
+def record_idle(figures, shares):
+    """The idle title's figures from cpu_share's four shares."""
+    own, main, server, sound = shares
+    figures["idle title % core"] = own * 100
+    figures["idle title, main thread % core"] = main * 100
+    figures["idle title, X server % core"] = server * 100
+    figures["idle title, sound server % core"] = sound * 100
+    figures["idle title, with X and sound servers % core"] = (own + server + sound) * 100
+
+
+def run_game(display, executable, folder, extra_environment, sound_pid):
     write_progress(folder, LARGEST_LEVEL)
     display.move(WIDTH // 2, HEIGHT // 2)
     game = Traced([executable], folder, display.environment(extra_environment))
@@ -234,10 +248,7 @@ def run_game(display, executable, folder, extra_environment):
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = resident_mib(game.process.pid)
         figures["RSS title MiB, floor with the game's libraries"] = figures["RSS title MiB"]
-        own, main, server = game.cpu_share(display.server.pid)
-        figures["idle title % core"] = own * 100
-        figures["idle title, main thread % core"] = main * 100
-        figures["idle title, X server % core"] = server * 100
+        record_idle(figures, game.cpu_share(display.server.pid, sound_pid))
         display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
         begun = game.event("composition-begun", 1)
         shown = game.event("frame-presented", 1)
@@ -246,13 +257,13 @@ def run_game(display, executable, folder, extra_environment):
         display.move(3, 3)  # over no node: no hover ring
         time.sleep(SETTLE_SECONDS)
         figures["RSS level MiB"] = resident_mib(game.process.pid)
-        own, _, _ = game.cpu_share(display.server.pid)
+        own = game.cpu_share(display.server.pid)[0]
         figures["play frame ms"] = own * 1000 / REFRESH_RATE
         figures["play % core"] = own * 100
         display.press(*first_piece_node(folder, LARGEST_LEVEL))
         display.move(WIDTH // 2 + 37, HEIGHT // 2 + 11)
         time.sleep(SETTLE_SECONDS)
-        own, _, _ = game.cpu_share(display.server.pid)
+        own = game.cpu_share(display.server.pid)[0]
         figures["carried frame ms"] = own * 1000 / REFRESH_RATE
     finally:
         game.stop()
@@ -267,7 +278,7 @@ def linked_libraries(executable):
             if "(NEEDED)" in line]
 
 
-def run_floor(display, floor, picture, sprite, draws, libraries):
+def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
     figures = {}
     loaded = Traced([floor, picture], os.path.dirname(picture),
                     display.environment({"LD_PRELOAD": " ".join(libraries)}))
@@ -283,10 +294,7 @@ def run_floor(display, floor, picture, sprite, draws, libraries):
         figures["first frame ms"] = first[1] - bare.started
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = figures["RSS level MiB"] = resident_mib(bare.process.pid)
-        own, main, server = bare.cpu_share(display.server.pid)
-        figures["idle title % core"] = own * 100
-        figures["idle title, main thread % core"] = main * 100
-        figures["idle title, X server % core"] = server * 100
+        record_idle(figures, bare.cpu_share(display.server.pid, sound_pid))
     finally:
         bare.stop()
     drawing = Traced([floor, picture, sprite, str(max(draws - 1, 1))], os.path.dirname(picture),
@@ -294,7 +302,7 @@ def run_floor(display, floor, picture, sprite, draws, libraries):
     try:
         drawing.event("frame-presented", 0)
         time.sleep(SETTLE_SECONDS)
-        own, _, _ = drawing.cpu_share(display.server.pid)
+        own = drawing.cpu_share(display.server.pid)[0]
         figures["play frame ms"] = figures["carried frame ms"] = own * 1000 / REFRESH_RATE
         figures["play % core"] = own * 100
     finally:
@@ -303,7 +311,8 @@ def run_floor(display, floor, picture, sprite, draws, libraries):
 
 
 FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, main thread % core",
-           "idle title, X server % core",
+           "idle title, X server % core", "idle title, sound server % core",
+           "idle title, with X and sound servers % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
            "RSS title MiB, floor with the game's libraries"]
 
@@ -391,13 +400,14 @@ def main():
             plain_runs = {name: [] for name in speed_ups}
             with Display(window_manager) as display:
                 for run in range(arguments.runs):
-                    figures, draws = run_game(display, executable, folder, extra)
+                    sound_pid = sound_server.process.pid if sound_server else None
+                    figures, draws = run_game(display, executable, folder, extra, sound_pid)
                     game_runs.append(figures)
                     for name in speed_ups:
                         plain = dict(extra, QUORVANE_SDL_PLAIN=name)
                         plain_runs[name].append(run_game(display, executable, folder, plain)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
-                                                libraries))
+                                                libraries, sound_pid))
                     print(f"  {window_manager} run {run + 1}: game first frame "
                           f"{figures['first frame ms']:.0f} ms, floor "
                           f"{floor_runs[-1]['first frame ms']:.0f} ms, frame draws {draws}",

@@ -12,7 +12,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libjp
 if [ "$want_test_tools" = 1 ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev python3 xvfb xdotool imagemagick x11-utils)
   # The Debian package's build and checks, and a sound server with a silent output to record.
-  packages+=(dpkg-dev desktop-file-utils appstream pulseaudio pulseaudio-utils)
+  packages+=(dpkg-dev lintian desktop-file-utils appstream pulseaudio pulseaudio-utils)
   # The frame harness runs the game under a real window manager too.
   packages+=(openbox)
   # The checked build and the fuzzers: clang with its sanitizer runtimes and libFuzzer.

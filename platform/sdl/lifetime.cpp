@@ -13,6 +13,7 @@
 #include "platform/sdl/speedups/huge_page_blocks.h"
 #include "platform/sdl/speedups/pointer_tracking.h"
 #include "platform/sdl/speedups/speedup_switches.h"
+#include "platform/sdl/unreachable_wayland.h"
 #include "platform/sdl/x_server_look.h"
 
 RendererChoice ChosenRenderer;
@@ -48,6 +49,8 @@ bool StartVideo(const char* display) {
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (display) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  } else {
+    SkipUnreachableWayland();
   }
   const int attempts = display ? VideoStartAttempts : 1;
   for (int attempt = 1; attempt <= attempts; ++attempt) {

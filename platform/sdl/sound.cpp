@@ -1,12 +1,16 @@
 // sound.cpp: numbered sounds on one miniaudio engine: load a WAV, play it from its start, set its
-// playback rate. The output device runs only while there is something to hear: it starts after the
-// frame that played a sound and rests once every sound has been quiet for a while, so that a game
-// that sits on a screen without sound does not wake a hundred times a second to mix silence.
+// playback rate. The output device exists only while there is something to hear: it is opened after
+// the frame that played a sound and closed once every sound has been quiet for a while, so that
+// neither the game nor the sound server wakes a hundred times a second for silence (a paused stream
+// still keeps the server busy). The engine mixes without a device of its own; the device, while
+// open, reads from it. Opening and closing talk to the sound server, so they run on a worker thread
+// and never hold up a frame; a sound started meanwhile waits at its first sample.
 #include "platform/sdl/sound.h"
 
 #include <miniaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +43,15 @@ struct LoadedSound {
 
 ma_context AudioContext;
 ma_engine AudioEngine;
+ma_device OutputDevice;
 bool EngineRunning = false;
 // The engine being started on a worker thread; taken by the first call that needs the engine.
 std::future<bool> EngineStarting;
+// Whether OutputDevice is open and playing, and the opening or closing under way, if any: its
+// result is whether the device is open afterwards.
 bool DeviceAwake = false;
+std::future<bool> DeviceChanging;
+bool DeviceWaking = false;
 // The clock reading at which every sound was first found finished, or NoQuietYet while one plays.
 constexpr std::int64_t NoQuietYet = -1;
 std::int64_t QuietSince = NoQuietYet;
@@ -148,20 +157,74 @@ void FreeSound(int soundId) {
   }
 }
 
-// Connects to the first audio output that works and makes the engine on it; false without one.
+void MixIntoOutput(ma_device*, void* output, const void*, ma_uint32 frameCount) {
+  ma_engine_read_pcm_frames(&AudioEngine, output, frameCount, nullptr);
+}
+
+// The output as the engine would open its own: floats, mixed and clipped by the engine. Without a
+// channel count and rate, the output's own.
+bool OpenOutputDevice(ma_uint32 channels, ma_uint32 sampleRate) {
+  ma_device_config config = ma_device_config_init(ma_device_type_playback);
+  config.playback.format = ma_format_f32;
+  config.playback.channels = channels;
+  config.sampleRate = sampleRate;
+  config.dataCallback = MixIntoOutput;
+  config.noPreSilencedOutputBuffer = MA_TRUE;
+  config.noClip = MA_TRUE;
+  return ma_device_init(&AudioContext, &config, &OutputDevice) == MA_SUCCESS;
+}
+
+// Opens the output in the engine's format and starts it; false when either fails.
+bool WakeDevice() {
+  if (!OpenOutputDevice(ma_engine_get_channels(&AudioEngine),
+                        ma_engine_get_sample_rate(&AudioEngine))) {
+    return false;
+  }
+  if (ma_device_start(&OutputDevice) != MA_SUCCESS) {
+    ma_device_uninit(&OutputDevice);
+    return false;
+  }
+  return true;
+}
+
+bool CloseDevice() {
+  ma_device_uninit(&OutputDevice);
+  return false;
+}
+
+// Connects to the first audio output that works and makes the engine in the output's own format;
+// false without one. The output is opened only to learn that format, and closed again.
 bool StartEngine() {
   const std::vector<ma_backend> backends = AudioBackends();
   if (ma_context_init(backends.data(), static_cast<ma_uint32>(backends.size()), nullptr,
                       &AudioContext) != MA_SUCCESS) {
     return false;
   }
+  if (!OpenOutputDevice(0, 0)) {
+    ma_context_uninit(&AudioContext);
+    return false;
+  }
   ma_engine_config config = ma_engine_config_init();
-  config.pContext = &AudioContext;
-  config.noAutoStart = MA_TRUE;
+  config.noDevice = MA_TRUE;
+  config.channels = OutputDevice.playback.channels;
+  config.sampleRate = OutputDevice.sampleRate;
+  ma_device_uninit(&OutputDevice);
   if (ma_engine_init(&config, &AudioEngine) != MA_SUCCESS) {
     ma_context_uninit(&AudioContext);
     return false;
   }
+  return true;
+}
+
+// Takes the result of an opening or closing once it has finished; false while one is under way.
+bool DeviceSettled(bool wait) {
+  if (!DeviceChanging.valid()) {
+    return true;
+  }
+  if (!wait && DeviceChanging.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return false;
+  }
+  DeviceAwake = DeviceChanging.get();
   return true;
 }
 
@@ -193,6 +256,10 @@ void StopSound() {
   if (!EngineRunning) {
     return;
   }
+  DeviceSettled(true);
+  if (DeviceAwake) {
+    CloseDevice();
+  }
   FreeAllSounds();
   ma_engine_uninit(&AudioEngine);
   ma_context_uninit(&AudioContext);
@@ -201,13 +268,18 @@ void StopSound() {
 }
 
 void SettleSoundDevice() {
+  if (!EngineRunning || !DeviceSettled(false)) {
+    return;
+  }
+  if (DeviceWaking && !DeviceAwake) {
+    StopAllSounds();  // unheard, rather than tried again every frame
+  }
+  DeviceWaking = false;
   if (AnySoundPlaying()) {
     QuietSince = NoQuietYet;
     if (!DeviceAwake) {
-      DeviceAwake = ma_engine_start(&AudioEngine) == MA_SUCCESS;
-      if (!DeviceAwake) {
-        StopAllSounds();  // unheard, rather than tried again every frame
-      }
+      DeviceWaking = true;
+      DeviceChanging = std::async(std::launch::async, WakeDevice);
     }
     return;
   }
@@ -218,8 +290,7 @@ void SettleSoundDevice() {
   if (QuietSince == NoQuietYet) {
     QuietSince = now;
   } else if (now - QuietSince >= QuietBeforeRestMs) {
-    ma_engine_stop(&AudioEngine);
-    DeviceAwake = false;
+    DeviceChanging = std::async(std::launch::async, CloseDevice);
   }
 }
 

@@ -7,9 +7,9 @@
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();
-// Called once a frame, after it is presented: starts the output device when the frame started a
-// sound (so that the frame's own rate changes apply from the sound's first sample), and stops it
-// once no sound has played for a second.
+// Called once a frame, after it is presented: opens the output device when the frame started a
+// sound (so that the frame's own rate changes apply from the sound's first sample), and closes it
+// once no sound has played for a second. Both happen on a worker thread; this never waits for them.
 void SettleSoundDevice();
 // Frees every loaded sound and keeps the engine running, for a caller that loads sound after sound
 // into a long-lived engine (the fuzzer).

@@ -75,7 +75,9 @@ def sigterm(session, executable):
 
 def no_display(session, executable):
     environment = dict(os.environ)
-    for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+    # Without XDG_RUNTIME_DIR too, as on a console or over a plain ssh session: the game's own line
+    # must be the only one, with nothing from the libraries it tried.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"):
         environment.pop(name, None)
     environment["QUORVANE_AUDIO"] = "null"
     try:
@@ -83,9 +85,10 @@ def no_display(session, executable):
                                 env=environment, capture_output=True, timeout=ENDING_DEADLINE)
     except subprocess.TimeoutExpired:
         raise ScenarioFailure("the game kept running without a display")
-    said = [line for line in result.stderr.decode().splitlines() if "Quorvane" in line]
+    said = result.stderr.decode().splitlines()
     check(result.returncode == 1, f"exit code {result.returncode} without a display, expected 1")
-    check(len(said) == 1, f"expected one line saying there is no display, got {said}")
+    check(len(said) == 1 and "Quorvane" in said[0],
+          f"expected one line saying there is no display, got {said}")
 
 
 def unused_display_name():

@@ -12,6 +12,11 @@ Scenarios:
   edit     install, make the prefix read-only, make a level with the mouse in the editor started
            through its launcher: it is saved in the player's folder as a file of the player's own,
            which a later start of the game keeps, and nothing changed under the prefix
+  command-line
+           both launchers with the table of command lines below: what each prints, its exit
+           status, and that none of them prepares a game folder or opens a window
+  links    the launcher in a player's folder with links and files of the player's own, a levels/
+           link that leads out of the folder and a planted link where its lock used to be
 """
 
 import os
@@ -22,8 +27,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (CONTINUE_TOP, Session, check, read_progress, run_scenario,  # noqa: E402
-                         wait_until)
+from e2e_harness import (CONTINUE_TOP, ScenarioFailure, Session, check, read_progress,  # noqa: E402
+                         run_scenario, wait_until)
 from editor_round_trip import make_level  # noqa: E402
 from play_through import Board, body_probe  # noqa: E402
 
@@ -48,19 +53,24 @@ def files_under(root):
     return found
 
 
-def expected_install(build_dir):
-    """The installed file list: the built game folder's data, the launcher, executable and menu."""
+def expected_install(build_dir, launcher_folder="bin"):
+    """The installed file list: the built game folder's data, the launchers (in bin/, or games/
+    under /usr), executables, menu entries, manual pages and documents."""
     game_folder = os.path.join(build_dir, "game")
     data = {f"share/quorvane/images/{name}" for name in os.listdir(f"{game_folder}/images")}
     data |= {f"share/quorvane/sfx/{name}" for name in ("1.wav", "2.wav")}
     data |= {f"share/quorvane/levels/{name}" for name in os.listdir(f"{game_folder}/levels")
              if name.startswith("puzzle_")}
     data |= {f"share/icons/hicolor/{size}x{size}/apps/quorvane.png" for size in ICON_SIZES}
-    programs = {f"{folder}/{program}" for folder in ("bin", "libexec/quorvane")
+    data |= {f"share/quorvane/screenshots/{name}.png"
+             for name in ("level", "carried-piece", "formed-level")}
+    programs = {f"{folder}/{program}" for folder in (launcher_folder, "libexec/quorvane")
                 for program in PROGRAMS}
     menu = {f"share/applications/{program}.desktop" for program in PROGRAMS}
     manual = {f"share/man/man6/{program}.6.gz" for program in PROGRAMS}
-    return data | programs | menu | manual | {"share/metainfo/org.quorvane.Quorvane.metainfo.xml"}
+    documents = {f"share/doc/quorvane/{name}" for name in ("copyright", "changelog.gz")}
+    return (data | programs | menu | manual | documents
+            | {"share/metainfo/org.quorvane.quorvane.metainfo.xml"})
 
 
 def alpha_plane(path):
@@ -136,6 +146,29 @@ def form_first_level(session, prefix, board):
     session.wait_for_pixels(lit, 6)
 
 
+def desktop_exec(entry):
+    with open(entry, encoding="utf-8") as file:
+        lines = [line for line in file.read().splitlines() if line.startswith("Exec=")]
+    check(len(lines) == 1, f"{entry} has {len(lines)} Exec keys")
+    return lines[0].removeprefix("Exec=")
+
+
+def check_second_start(session, launcher, environment, folder):
+    """A second start while the game runs: no window, nothing written, a message, exit 0."""
+    before = snapshot(folder)
+    environment = dict(session.environment(), **environment)
+    environment.pop("XDG_DATA_HOME", None)
+    second = subprocess.run([launcher], env=environment, capture_output=True, timeout=60)
+    message = second.stderr.decode().strip()
+    check(second.returncode == 0 and message == "quorvane: a game is already running in this folder",
+          f"a second start ended with {second.returncode}, saying {message!r}")
+    windows = session.run(["xdotool", "search", "--name", "^Quorvane$"]).split()
+    check(len(windows) == 1, f"{len(windows)} game windows after a second start")
+    after = snapshot(folder)
+    changed = sorted(name for name in set(before) | set(after) if before.get(name) != after.get(name))
+    check(not changed, f"a second start changed {changed} in the player's folder")
+
+
 def play(session, cmake, build_dir):
     prefix = os.path.join(session.work_folder, "installed game")
     install(cmake, build_dir, prefix)
@@ -144,6 +177,12 @@ def play(session, cmake, build_dir):
     check(installed == expected, f"installed files differ: missing {sorted(expected - installed)}, "
                                  f"extra {sorted(installed - expected)}")
     check_icons(prefix)
+    for program in PROGRAMS:
+        entry = f"{prefix}/share/applications/{program}.desktop"
+        subprocess.run(["desktop-file-validate", entry], check=True, timeout=60)
+        # Outside /usr the launcher may be on no PATH of the session: the entry names it in full.
+        check(desktop_exec(entry) == f'"{prefix}/bin/{program}"',
+              f"{entry} starts {desktop_exec(entry)}")
     make_read_only(prefix)
     before = snapshot(prefix)
 
@@ -151,10 +190,11 @@ def play(session, cmake, build_dir):
     os.mkdir(home)
     game = session.start_on_title(f"{prefix}/bin/quorvane", session.work_folder,
                                   {"HOME": home, "XDG_DATA_HOME": None})
+    folder = f"{home}/.local/share/quorvane"
+    check_second_start(session, f"{prefix}/bin/quorvane", {"HOME": home}, folder)
     session.press_at(*session.entry_point(CONTINUE_TOP))
     form_first_level(session, prefix, Board(session.width, session.height))
 
-    folder = f"{home}/.local/share/quorvane"
     wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
     code = session.end_with_escape(game)
     check(code == 0, f"exit code {code} after Escape, expected 0; stderr: {game.error_output()}")
@@ -248,7 +288,10 @@ def prepare(session, cmake, build_dir):
     for process in launches:
         _, errors = process.communicate(timeout=60)
         complaints = launcher_complaints(errors)
-        check(process.returncode == NO_DISPLAY_EXIT and not complaints,
+        # A game that finds another one starting in the folder ends at once, as it should.
+        running = complaints == ["quorvane: a game is already running in this folder"]
+        check((process.returncode, complaints) == (NO_DISPLAY_EXIT, []) or
+              (process.returncode, running) == (0, True),
               f"a launch at the same time ended with {process.returncode}: {complaints}")
     check_folder(f"{home}/together/quorvane", installed, shipped)
 
@@ -287,7 +330,119 @@ def edit(session, cmake, build_dir):
     make_writable(prefix)
 
 
-SCENARIOS = {"play": play, "prepare": prepare, "edit": edit}
+def project_version(build_dir):
+    with open(f"{build_dir}/CMakeCache.txt") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_PROJECT_VERSION:"):
+                return line.strip().partition("=")[2]
+    raise ScenarioFailure("no project version in the build's cache")
+
+
+# Command lines of both launchers: (program, arguments, exit status, what standard output starts
+# with, what the one line on standard error starts with). The options never need a game folder; a
+# level number for the editor does, and is checked there.
+COMMAND_LINES = (
+    ("quorvane", ["--help"], 0, "usage: quorvane [--help | --version]\n", None),
+    ("quorvane", ["-h"], 0, "usage: quorvane [--help | --version]\n", None),
+    ("quorvane", ["--version"], 0, "quorvane {version}\n", None),
+    ("quorvane", ["--fullscreen"], 2, "", 'quorvane: unknown option "--fullscreen"'),
+    ("quorvane", ["5"], 2, "", 'quorvane: the game takes no arguments, not "5"'),
+    ("quorvane", ["5", "--help"], 0, "usage: quorvane", None),
+    ("quorvane-editor", ["--help"], 0, "usage: quorvane-editor", None),
+    ("quorvane-editor", ["--fullscreen"], 2, "", "quorvane-editor: "),
+    ("quorvane-editor", ["five"], 2, "", "quorvane-editor: the level number must be a whole number"),
+    ("quorvane-editor", ["0"], 2, "", "quorvane-editor: the level number must be a whole number"),
+)
+
+
+def command_line(session, cmake, build_dir):
+    prefix = os.path.join(session.work_folder, "installed game")
+    install(cmake, build_dir, prefix)
+    version = project_version(build_dir)
+    home = os.path.join(session.work_folder, "player home")
+    os.mkdir(home)
+    # The session's display is there: a program that opened a window would not end by itself.
+    environment = dict(session.environment(), HOME=home)
+    environment.pop("XDG_DATA_HOME", None)
+    for program, arguments, status, output, error in COMMAND_LINES:
+        case = f"{program} {' '.join(arguments)}"
+        result = subprocess.run([f"{prefix}/bin/{program}", *arguments], env=environment,
+                                capture_output=True, timeout=30)
+        printed, said = result.stdout.decode(), result.stderr.decode().splitlines()
+        check(result.returncode == status, f"{case}: exit status {result.returncode}, "
+                                           f"expected {status}; said {said}")
+        check(printed.startswith(output.format(version=version)) and (output or not printed),
+              f"{case} printed {printed!r}")
+        if error is None:
+            check(not said, f"{case} said {said}")
+        else:
+            # The editor follows its error line with its usage.
+            check(said and said[0].startswith(error) and (len(said) == 1 or program != "quorvane"),
+                  f"{case} said {said}")
+        if arguments[0].startswith("-"):
+            check(not os.path.exists(f"{home}/.local/share/quorvane"),
+                  f"{case} prepared a game folder")
+
+
+def links(session, cmake, build_dir):
+    work = session.work_folder
+    prefix = f"{work}/prefix"
+    install(cmake, build_dir, prefix)
+    data = f"{os.path.realpath(prefix)}/share/quorvane"
+    shipped = len(os.listdir(f"{data}/levels"))
+    environment = dict(os.environ, HOME=f"{work}/home", XDG_DATA_HOME=f"{work}/data")
+    folder = f"{work}/data/quorvane"
+    elsewhere = f"{work}/elsewhere"
+    os.makedirs(elsewhere)
+    outside_file = f"{elsewhere}/precious"
+    with open(outside_file, "wb") as file:
+        file.write(b"keep")
+
+    # A levels/ link leading out of the folder: refused with one message, nothing made there.
+    os.makedirs(folder)
+    os.symlink(elsewhere, f"{folder}/levels")
+    process = launch_without_display(f"{prefix}/bin/quorvane", environment)
+    _, errors = process.communicate(timeout=60)
+    said = errors.decode().splitlines()
+    check(process.returncode == 1 and len(said) == 1 and "leads out of the game folder" in said[0],
+          f"a levels/ link out of the folder: exit {process.returncode}, said {said}")
+    check(os.listdir(elsewhere) == ["precious"], f"the launcher made {os.listdir(elsewhere)}")
+    os.unlink(f"{folder}/levels")
+
+    # The player's own links and files in levels/, and a link where the old lock file lay.
+    os.makedirs(f"{folder}/levels")
+    own = {
+        "puzzle_1": elsewhere,                           # a link of the player's own
+        f"puzzle_{shipped + 1}": f"{elsewhere}/gone",    # the player's own dangling link
+    }
+    for name, target in own.items():
+        os.symlink(target, f"{folder}/levels/{name}")
+    with open(f"{folder}/levels/puzzle_2", "wb") as file:
+        file.write(b"own level")
+    os.symlink(outside_file, f"{folder}/.prepare.lock")
+    launch_and_check(f"{prefix}/bin/quorvane", environment)
+    with open(outside_file, "rb") as file:
+        check(file.read() == b"keep", "the launcher wrote through a planted link")
+    found = level_links(folder)
+    for name, target in own.items():
+        check(found.get(name) == target, f"the player's link {name} now points at {found.get(name)}")
+    with open(f"{folder}/levels/puzzle_2", "rb") as file:
+        check(file.read() == b"own level", "the player's own level file changed")
+    for n in range(3, shipped + 1):
+        check(found.get(f"puzzle_{n}") == f"{data}/levels/puzzle_{n}", f"puzzle_{n} not linked")
+
+    # Links it made itself it still follows: an install with one level fewer leaves a dangling
+    # link of its own, which the next start removes, and the player's dangling link stays.
+    os.remove(f"{data}/levels/puzzle_{shipped}")
+    launch_and_check(f"{prefix}/bin/quorvane", environment)
+    found = level_links(folder)
+    check(f"puzzle_{shipped}" not in found, "a dangling link the launcher made was kept")
+    check(found.get(f"puzzle_{shipped + 1}") == own[f"puzzle_{shipped + 1}"],
+          "the player's dangling link was removed")
+
+
+SCENARIOS = {"play": play, "prepare": prepare, "edit": edit, "command-line": command_line,
+             "links": links}
 
 
 def main(arguments):

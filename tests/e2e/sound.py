@@ -71,15 +71,12 @@ class SoundServer:
         with open(f"{self.folder}/server.log", "rb") as log:
             return log.read().decode(errors="replace")[-2000:]
 
-    def stream_paused(self, binary):
-        """True when the program named `binary` has an output stream and every one of them is
-        paused (corked)."""
+    def has_stream(self, binary):
+        """True when the program named `binary` has an output stream on the server."""
         listing = subprocess.run(["pactl", "list", "sink-inputs"], env=self.environment(),
                                  capture_output=True, text=True, timeout=30).stdout
-        corked = [block.split("Corked: ", 1)[1].startswith("yes")
-                  for block in listing.split("Sink Input #")[1:]
-                  if f'application.process.binary = "{binary}"' in block and "Corked: " in block]
-        return bool(corked) and all(corked)
+        return any(f'application.process.binary = "{binary}"' in block
+                   for block in listing.split("Sink Input #")[1:])
 
     def stop(self):
         if self.process.poll() is None:
@@ -163,7 +160,8 @@ def sound(session, executable, built_game_folder):
                             "HOME": server.folder, "XDG_RUNTIME_DIR": f"{server.folder}/runtime"}
         game = session.start_on_title(executable, folder, game_environment)
         binary = os.path.basename(executable)
-        wait_until(lambda: server.stream_paused(binary), "the game's stream to be paused on the title")
+        # The output is opened only to play a sound and closed after a rest: none on the title.
+        wait_until(lambda: not server.has_stream(binary), "the game to have no stream on the title")
         board = Board(session.width, session.height)
         session.press_at(*session.entry_point(CONTINUE_TOP))
 
@@ -173,14 +171,15 @@ def sound(session, executable, built_game_folder):
         formed = session.press_at(*board.node(middle, row))
         wait_until(lambda: read_progress(folder) == 2, "level 2 to begin")
         level_ready(session, folder, board, 2)
-        wait_until(lambda: server.stream_paused(binary), "the game's stream to pause after the chime")
+        wait_until(lambda: not server.has_stream(binary),
+                   "the game's stream to close after the chime")
         row, (_, _, last) = LEVELS[2]
         lifted_again = session.press_at(*board.node(last, row))
         # The last tap plays out: a second more of the recording (two bytes a sample).
         recorded = os.path.getsize(recording)
         wait_until(lambda: os.path.getsize(recording) >= recorded + RATE * 2,
                    "a second more of the recording")
-        wait_until(lambda: server.stream_paused(binary), "the game's stream to pause after the tap")
+        wait_until(lambda: not server.has_stream(binary), "the game's stream to close after the tap")
         code = session.end_with_escape(game)
         check(code == 0, f"exit code {code} after Escape; stderr: {game.error_output()}")
     finally:

@@ -1,17 +1,20 @@
 // preview.cpp: a level's first play frame, drawn by the game itself and written to a BMP file.
 //
-//   quorvane_preview GAME_FOLDER LEVEL OUT.bmp [--formed SOURCE.txt] [--pointer X Y]
-//                    [--size WIDTHxHEIGHT]
+//   quorvane_preview GAME_FOLDER LEVEL OUT.bmp|OUT.png [--formed SOURCE.txt] [--pointer X Y]
+//                    [--carry COLUMN ROW] [--size WIDTHxHEIGHT]
 // Runs on the headless backend: the game's start-up loads the sprites and fonts of the game folder,
 // the level is set up as the level loop sets it up (model and backdrop), and the play loop draws
 // its first frame with the pointer resting at (X, Y) (1700, 950 unless given), so the hover ring,
 // the links, the glows and the pointer are exactly the game's. With --formed, the pieces stand as
-// in the level source's formed picture instead of the level file's start.
+// in the level source's formed picture instead of the level file's start. With --carry, the first
+// frame's click lifts the piece on that node, and the frame shown is the piece carried to the
+// pointer. A name ending in .png writes a PNG file instead of a BMP.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/level_sequence.h"
 #include "frame_parts/screen_layout.h"
@@ -24,6 +27,7 @@
 #include "render/backdrop.h"
 #include "screens/play_loop.h"
 #include "tools/image/canvas.h"
+#include "tools/image/png_file.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/model_view.h"
 
@@ -36,13 +40,14 @@ struct PreviewRequest {
   std::string formedSource;  // empty: the level file's start
   std::int64_t pointerX = 1700;
   std::int64_t pointerY = 950;
+  std::optional<std::pair<std::int64_t, std::int64_t>> carried;  // node (column, row) to lift
   std::int64_t width = 1920;
   std::int64_t height = 1080;
 };
 
 constexpr const char* Usage =
-    "usage: quorvane_preview GAME_FOLDER LEVEL OUT.bmp [--formed SOURCE.txt] [--pointer X Y]\n"
-    "                        [--size WIDTHxHEIGHT]\n";
+    "usage: quorvane_preview GAME_FOLDER LEVEL OUT.bmp|OUT.png [--formed SOURCE.txt]\n"
+    "                        [--pointer X Y] [--carry COLUMN ROW] [--size WIDTHxHEIGHT]\n";
 
 std::optional<std::int64_t> WholeNumber(const char* text) {
   char* end = nullptr;
@@ -82,6 +87,14 @@ bool ReadOptions(int argc, char** argv, PreviewRequest& request) {
       }
       request.pointerX = *x;
       request.pointerY = *y;
+      index += 2;
+    } else if (option == "--carry" && index + 2 < argc) {
+      const auto column = WholeNumber(argv[index + 1]);
+      const auto row = WholeNumber(argv[index + 2]);
+      if (!column || !row) {
+        return false;
+      }
+      request.carried = {*column, *row};
       index += 2;
     } else if (option == "--size" && index + 1 < argc) {
       if (!ReadSize(argv[++index], request)) {
@@ -157,21 +170,50 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
   return true;
 }
 
-// The play loop's first frame, the pointer resting at the requested place. Escape is held from
-// that step on, so the loop ends after its second frame.
+// The play loop's first frame, the pointer resting at the requested place; or, with a piece to
+// carry, the frame after a click on it and a move to that place. Escape is held from that frame's
+// step on, so the loop ends after the next frame.
 Image FirstPlayFrame(const PreviewRequest& request) {
-  Image first;
-  headless::SetFrameObserver([&first](const Image& frame, std::int64_t number) {
-    if (number == 1) {
-      first = frame;
+  std::int64_t shownFrame = 1;
+  if (request.carried) {
+    const ScreenPoint node = NodeCentre(request.carried->first, request.carried->second);
+    headless::Hold(node.x, node.y);
+    headless::Release(request.pointerX, request.pointerY);
+    shownFrame = 3;
+  }
+  Image shown;
+  headless::SetFrameObserver([&shown, shownFrame](const Image& frame, std::int64_t number) {
+    if (number == shownFrame) {
+      shown = frame;
     }
   });
   headless::AddStep({request.pointerX, request.pointerY, {}, true});
   RunPlayLoop();
-  return first;
+  return shown;
+}
+
+bool WritePngFrame(const Image& frame, const std::string& path) {
+  Rgba8Image rgba;
+  rgba.width = static_cast<int>(frame.width);
+  rgba.height = static_cast<int>(frame.height);
+  rgba.rgba.reserve(frame.pixels.size() * 4);
+  for (const std::uint32_t pixel : frame.pixels) {
+    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel));
+    rgba.rgba.push_back(255);
+  }
+  return WritePng(path, rgba);
 }
 
 bool WriteFrame(const Image& frame, const std::string& path) {
+  if (path.ends_with(".png")) {
+    if (!WritePngFrame(frame, path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
+    }
+    return true;
+  }
   Rgb8Image rgb;
   rgb.width = static_cast<int>(frame.width);
   rgb.height = static_cast<int>(frame.height);
