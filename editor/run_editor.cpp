@@ -8,7 +8,7 @@
 #include "editor/command_line.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
 #include "model/board.h"
 #include "model/level_files.h"

@@ -15,6 +15,7 @@ struct SaveVerdict {
   std::int64_t effort = 0;  // the solver's effort on the start
 };
 
-// Refuses a level without pieces, with a node outside the playable lattice, one that no arrangement
-// forms, and one formed at its start; asks first when more than one arrangement forms it.
+// Refuses a level without pieces, one that no arrangement forms, and one formed at its start; asks
+// first when more than one arrangement forms it, and when a display from 1280 x 720 up cuts one of
+// its nodes (naming the smallest such display).
 SaveVerdict JudgeSave(const EditorLevel& level);

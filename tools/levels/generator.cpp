@@ -9,6 +9,7 @@
 
 #include "tools/levels/centre.h"
 #include "tools/levels/proof.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/solver.h"
 
 namespace {
