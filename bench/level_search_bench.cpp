@@ -111,6 +111,61 @@ void ProveFortyPieceLevelUnformable(benchmark::State& state) {
 }
 BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMillisecond);
 
+// The largest level the safe area holds: 35 pieces on all but one of its 36 positions, as the
+// generator made it from seed 1. Packed this tight, its pieces have many arms and few places.
+Board LargestSafeAreaLevel() {
+  const ParseResult parsed = ParseLevelText(
+      "name: Packed\n"
+      "start:\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .  63  19  63  55  49  51   .   .   .   .\n"
+      "     .   .   .  51   o  57  40  14  58  63  38   .   .   .   .\n"
+      "   .   .   .   .  63  23  55  34   6  30  55   .   .   .   .\n"
+      "     .   .   .  18  30  46  61  51  30  44  46   .   .   .   .\n"
+      "   .   .   .   .  61  30  61  55  63   5  24   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
+  return parsed.level ? parsed.level->start : Board{};
+}
+
+void ProveLargestSafeAreaLevelUnique(benchmark::State& state) {
+  const Board board = LargestSafeAreaLevel();
+  Compare(
+      state, [&] { benchmark::DoNotOptimize(SolveLevel(board, 2).solutions); },
+      [&] { benchmark::DoNotOptimize(ProveArrangements(board, 2).solutions); });
+  state.counters["pieces"] = static_cast<double>(PieceMasks(board).size());
+}
+BENCHMARK(ProveLargestSafeAreaLevelUnique)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// Generating the largest safe-area levels (35 pieces, 36 nodes) from seeds 1..2 in turn, both
+// mending.
+void GenerateLargestSafeAreaLevel(benchmark::State& state) {
+  std::uint32_t seed = 0;
+  int made = 0;
+  auto settings = [&] {
+    GeneratorSettings packed;
+    packed.seed = 1 + seed % 2;
+    packed.nodes = 36;
+    packed.pieces = 35;
+    return packed;
+  };
+  Compare(
+      state,
+      [&] {
+        GeneratorSettings reference = settings();
+        reference.fastProof = false;
+        benchmark::DoNotOptimize(GenerateLevel(reference).has_value());
+      },
+      [&] {
+        made += GenerateLevel(settings()).has_value() ? 1 : 0;
+        ++seed;
+      });
+  state.counters["made"] = made;
+}
+BENCHMARK(GenerateLargestSafeAreaLevel)->Iterations(4)->Unit(benchmark::kMillisecond);
+
 // Generating from seeds 1..4 in turn: both mend ambiguous layouts the same way and make the same
 // levels, so the ratio is the proof's alone. (Without mending, no 40-piece layout came out
 // unique in 400 attempts; the README's note gives that time.)

@@ -130,6 +130,14 @@ TEST(Generator, AControlChangesNothingUntilItStopsTheWork) {
   EXPECT_EQ(cancelled.explored.load(), 0);
 }
 
+TEST(Generator, GivesNothingForAnAreaAwayFromTheMiddleOfTheScreen) {
+  GeneratorSettings settings;
+  settings.nodes = 3;
+  settings.pieces = 2;
+  settings.area = [](Cell cell) { return cell.row == 1 && cell.column <= 3; };
+  EXPECT_FALSE(GenerateLevel(settings));
+}
+
 TEST(DifferingNodes, AreExactlyTheNodesWhosePiecesMoveBetweenTwoArrangements) {
   // A link that fits two places along a row of three, and a diagonal link that fits one place.
   Board board;

@@ -227,6 +227,9 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
         middle.push_back(cell);
       }
     }
+    if (middle.empty()) {
+      return std::nullopt;  // an area away from the middle of the screen
+    }
     const Cell start = middle[Pick(random, static_cast<int>(middle.size()))];
     const std::vector<Cell> region = GrowRegion(random, start, settings.nodes, playable);
     if (static_cast<int>(region.size()) < settings.nodes) {
