@@ -44,6 +44,14 @@ void PressKey(int key, bool ctrl) {
   Scheduled.push_back({StepsAdded(), KeyPress{key, ctrl}});
 }
 
+void TypeText(const std::string& text) {
+  Hover(LastScriptX(), LastScriptY());
+  for (const char character : text) {
+    Scheduled.push_back(
+        {StepsAdded(), KeyPress{.key = static_cast<unsigned char>(character), .typed = true}});
+  }
+}
+
 void RightClick(std::int64_t x, std::int64_t y) {
   Hover(x, y);
   Scheduled.push_back({StepsAdded(), RightButton{}});
