@@ -2,12 +2,12 @@
 #include "editor/level_store.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "editor/atomic_file.h"
 #include "model/level_files.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
-#include "tools/levels/solver.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";
@@ -15,56 +15,127 @@ std::string LevelSourcePath(std::int64_t level) {
 
 namespace {
 
-EditorLevel FromSource(const LevelSource& source) {
+OpenedLevel Failed(std::string error) {
+  OpenedLevel opened;
+  opened.error = std::move(error);
+  return opened;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+OpenedLevel FromSource(const LevelSource& source) {
+  OpenedLevel opened;
   EditorLevel level;
-  level.name = source.name;
-  level.picture = source.solved == Board{} ? source.start : source.solved;
+  level.name = source.name.empty() ? std::string("Untitled") : source.name;
   if (source.solved == Board{}) {
-    const SolveResult solved = SolveLevel(source.start, 1);
-    if (!solved.found.empty()) {
-      level.picture = solved.found.front();
-    }
+    level.picture = source.start;
+    opened.pictureUnknown = true;
+  } else {
+    level.picture = source.solved;
   }
-  if (level.picture != source.start) {
+  if (opened.pictureUnknown || level.picture != source.start) {
     level.start = source.start;
   }
-  return level;
+  opened.level = level;
+  return opened;
+}
+
+struct DecodedFile {
+  std::optional<Board> board;
+  std::string error;
+};
+
+DecodedFile ReadLevelFile(const std::string& path) {
+  const auto bytes = ReadBytes(path);
+  if (!bytes) {
+    return {std::nullopt, path + " cannot be read"};
+  }
+  DecodeResult decoded = DecodeLevelFile(*bytes);
+  return {decoded.board, decoded.board ? std::string() : path + ": " + decoded.error};
+}
+
+OpenedLevel FromBoard(const Board& start, std::string name) {
+  return FromSource(LevelSource{std::move(name), Board{}, start});
 }
 
 }  // namespace
 
 OpenedLevel OpenLevel(std::int64_t level) {
-  OpenedLevel opened;
   const std::string sourcePath = LevelSourcePath(level);
-  if (std::filesystem::exists(sourcePath)) {
-    const ParseResult parsed = LoadLevelSource(sourcePath);
-    if (!parsed.level) {
-      opened.error = sourcePath + ": " + parsed.error;
-      return opened;
-    }
-    opened.level = FromSource(*parsed.level);
-    return opened;
-  }
   const std::string filePath = LevelFilePath(level);
-  if (!std::filesystem::exists(filePath)) {
-    return opened;
+  const bool haveSource = Exists(sourcePath);
+  const bool haveFile = Exists(filePath);
+  const std::string name = "Level " + std::to_string(level);
+  if (!haveSource && !haveFile) {
+    return {};
   }
-  const auto bytes = ReadBytes(filePath);
-  const DecodeResult decoded = bytes ? DecodeLevelFile(*bytes) : DecodeResult{};
-  if (!decoded.board) {
-    opened.error = filePath + ": " + (bytes ? decoded.error : std::string("cannot be read"));
-    return opened;
+  const ParseResult parsed = haveSource ? LoadLevelSource(sourcePath) : ParseResult{};
+  const DecodedFile file = haveFile ? ReadLevelFile(filePath) : DecodedFile{};
+  if (!haveFile) {
+    if (!parsed.level) {
+      return Failed(parsed.error);
+    }
+    return FromSource(*parsed.level);
   }
-  LevelSource source;
-  source.name = "Level " + std::to_string(level);
-  source.start = *decoded.board;
-  opened.level = FromSource(source);
+  if (!file.board) {
+    return Failed(file.error);
+  }
+  if (parsed.level && parsed.level->start == *file.board) {
+    return FromSource(*parsed.level);
+  }
+  OpenedLevel opened = FromBoard(*file.board, parsed.level ? parsed.level->name : name);
+  if (haveSource) {
+    opened.note = parsed.level ? sourcePath + " does not match " + filePath +
+                                     ": opened the level file, which the game plays"
+                               : sourcePath + " cannot be used (" + parsed.error +
+                                     "): opened the level file, which the game plays";
+  }
   return opened;
 }
 
-bool StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment,
-                std::string& error) {
+OpenedLevel OpenLevelAt(const std::string& path) {
+  // Only a regular file: reading a pipe or a device could wait for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return Failed(Exists(path) ? path + " is not a level source or level file"
+                               : path + " does not exist");
+  }
+  const ParseResult parsed = LoadLevelSource(path);
+  if (parsed.level) {
+    return FromSource(*parsed.level);
+  }
+  const DecodedFile file = ReadLevelFile(path);
+  if (file.board) {
+    return FromBoard(*file.board, std::filesystem::path(path).stem().string());
+  }
+  // Name the failure of the form the file most likely meant to be.
+  const bool looksLikeSource = std::filesystem::path(path).extension() == ".txt";
+  return Failed(looksLikeSource ? parsed.error
+                                : path + " is neither a level source nor a level file");
+}
+
+StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment) {
+  StoreResult result;
   const std::vector<std::uint8_t> bytes = EncodeLevelFile(source.start);
-  return WriteFileAtomically(LevelSourcePath(level), FormatLevelText(source, comment), error) &&
-         WriteFileAtomically(LevelFilePath(level), std::string(bytes.begin(), bytes.end()), error);
+  const std::optional<PreparedFile> levelFile =
+      PrepareFile(LevelFilePath(level), std::string(bytes.begin(), bytes.end()), result.error);
+  if (!levelFile) {
+    return result;
+  }
+  const std::optional<PreparedFile> sourceFile =
+      PrepareFile(LevelSourcePath(level), FormatLevelText(source, comment), result.error);
+  if (!sourceFile) {
+    Discard(*levelFile);
+    return result;
+  }
+  if (!PutInPlace(*levelFile, result.error)) {
+    Discard(*sourceFile);
+    return result;
+  }
+  result.levelFileWritten = true;
+  result.sourceWritten = PutInPlace(*sourceFile, result.error);
+  return result;
 }

@@ -1,6 +1,7 @@
 // save_check.cpp: the refusals and the question before a level is written.
 #include "editor/save_check.h"
 
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
 
@@ -27,7 +28,7 @@ Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveRes
 
 }  // namespace
 
-SaveVerdict JudgeSave(const EditorLevel& level) {
+SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   const Board& start = StartOf(level);
   if (PieceMasks(start).empty()) {
     return Refuse("Nothing to save: the level has no pieces");
@@ -37,7 +38,16 @@ SaveVerdict JudgeSave(const EditorLevel& level) {
       return Refuse("Not saved: " + Where(cell) + " lies outside the playable lattice");
     }
   }
-  const SolveResult result = SolveLevel(start, 2);
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    return Refuse("Not saved: " + *why);
+  }
+  const SolveResult result = SolveLevel(start, 2, control);
+  if (result.end != SearchEnd::Finished && result.solutions < 2) {
+    // Stopped before it could tell: nothing is saved as proven.
+    SaveVerdict verdict = Refuse("");
+    verdict.searchEnd = result.end;
+    return verdict;
+  }
   if (result.solutions == 0) {
     return Refuse("Not saved: no arrangement of these pieces is formed");
   }

@@ -2,11 +2,49 @@
 #include "editor/shuffling.h"
 
 #include "tools/levels/generator.h"
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/solver.h"
 
-StartSummary SummariseStart(const Board& start) {
-  const SolveResult result = SolveLevel(start, 2);
-  return {result.solutions == 1, result.explored};
+namespace {
+
+// Two different arrangements among those found, the picture first when it is one of them.
+void PickTwo(const SolveResult& result, const Board& picture, StartSummary& summary) {
+  summary.first = result.found[0];
+  for (const Board& found : result.found) {
+    if (SameLayout(found, picture)) {
+      summary.first = found;
+    }
+  }
+  for (const Board& found : result.found) {
+    if (!SameLayout(found, summary.first)) {
+      summary.second = found;
+      break;
+    }
+  }
+  summary.differing = DifferingNodes(summary.first, summary.second);
+}
+
+}  // namespace
+
+StartSummary SummariseStart(const Board& start, const Board& picture, SearchControl& control) {
+  StartSummary summary;
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    summary.uniqueness = Uniqueness::None;
+    summary.refusal = *why;
+    return summary;
+  }
+  const SolveResult result = SolveLevel(start, 2, &control);
+  summary.end = result.end;
+  summary.effort = result.explored;
+  if (result.solutions >= 2 && result.found.size() >= 2) {
+    summary.uniqueness = Uniqueness::Several;
+    PickTwo(result, picture, summary);
+  } else if (result.end != SearchEnd::Finished) {
+    summary.uniqueness = Uniqueness::Unknown;
+  } else {
+    summary.uniqueness = result.solutions == 1 ? Uniqueness::Unique : Uniqueness::None;
+  }
+  return summary;
 }
 
 std::string ShuffleLevel(EditorLevel& level) {
@@ -25,13 +63,14 @@ std::string ShuffleLevel(EditorLevel& level) {
   return "";
 }
 
-std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed) {
+std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed,
+                         SearchControl& control) {
   GeneratorSettings settings;
   settings.seed = seed;
   settings.pieces = pieces;
   // Two spare nodes, as the level tool's default settings have.
   settings.nodes = pieces + 2;
-  const std::optional<GeneratedLevel> generated = GenerateLevel(settings);
+  const std::optional<GeneratedLevel> generated = GenerateLevel(settings, &control);
   if (!generated) {
     return "No level of " + std::to_string(pieces) + " pieces came from seed " +
            std::to_string(seed);
@@ -41,4 +80,12 @@ std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed) {
   level.start = generated->level.start;
   level.shuffleSeed = seed;
   return "";
+}
+
+std::optional<Board> FindPicture(const Board& start, SearchControl& control) {
+  const SolveResult result = SolveLevel(start, 1, &control);
+  if (result.found.empty()) {
+    return std::nullopt;
+  }
+  return result.found.front();
 }
