@@ -111,8 +111,8 @@ TEST(Generator, AControlChangesNothingUntilItStopsTheWork) {
   const auto watched = GenerateLevel(settings, &control);
   ASSERT_TRUE(watched);
   EXPECT_EQ(watched->level.start, plain->level.start);
-  EXPECT_EQ(watched->explored, plain->explored);
-  EXPECT_GE(control.explored.load(), plain->explored);  // every attempt's proof adds to it
+  EXPECT_EQ(watched->proofEffort, plain->proofEffort);
+  EXPECT_GE(control.explored.load(), plain->proofEffort);  // every attempt's proof adds to it
 
   SearchControl cancelled;
   cancelled.cancelled = true;

@@ -8,6 +8,7 @@
 #include "model/board.h"
 
 #include "tools/levels/centre.h"
+#include "tools/levels/proof.h"
 #include "tools/levels/solver.h"
 
 namespace {
@@ -113,6 +114,70 @@ Board LinkPieces(Random& random, const std::vector<Cell>& region, const std::vec
   return board;
 }
 
+// Moves a free node of `solved` on which the other arrangement stands a piece to a playable cell
+// beside a piece, so that arrangement no longer fits the nodes. This also breaks an arrangement
+// that is `solved` shifted along the lattice, which no added link can. False when there is none.
+bool MoveFreeNodeItUses(Random& random, Board& solved, const Board& other,
+                        const std::vector<Cell>& playable) {
+  std::vector<Cell> used;
+  for (const Cell& cell : DifferingNodes(solved, other)) {
+    if (solved[cell] == FreeNode && other[cell] > 0) {
+      used.push_back(cell);
+    }
+  }
+  std::vector<Cell> room;
+  for (const Cell& cell : playable) {
+    bool besidePiece = false;
+    for (int bit : ArmBits) {
+      besidePiece = besidePiece || PieceAt(solved, ArmNeighbour(cell, bit)) > 0;
+    }
+    if (solved[cell] == NoNode && besidePiece) {
+      room.push_back(cell);
+    }
+  }
+  if (used.empty() || room.empty()) {
+    return false;
+  }
+  solved[used[static_cast<std::size_t>(Pick(random, static_cast<int>(used.size())))]] = NoNode;
+  solved[room[static_cast<std::size_t>(Pick(random, static_cast<int>(room.size())))]] = FreeNode;
+  return true;
+}
+
+// Links two neighbouring pieces of `solved` that are not linked yet, next to where the other
+// arrangement differs from it (both ends there when it can), so that the other arrangement no
+// longer forms the board while `solved` still does. False when there is no such pair.
+bool LinkWhereTheyDiffer(Random& random, Board& solved, const Board& other) {
+  const std::vector<Cell> differing = DifferingNodes(solved, other);
+  auto differs = [&](Cell cell) {
+    return std::find(differing.begin(), differing.end(), cell) != differing.end();
+  };
+  std::vector<Edge> inside;
+  std::vector<Edge> touching;
+  for (const Cell& cell : differing) {
+    for (int bit : ArmBits) {
+      const Cell next = ArmNeighbour(cell, bit);
+      if (solved[cell] > 0 && (solved[cell] & bit) == 0 && PieceAt(solved, next) > 0) {
+        (differs(next) ? inside : touching).push_back({cell, bit});
+      }
+    }
+  }
+  const std::vector<Edge>& choices = inside.empty() ? touching : inside;
+  if (choices.empty()) {
+    return false;
+  }
+  const Edge edge =
+      choices[static_cast<std::size_t>(Pick(random, static_cast<int>(choices.size())))];
+  solved[edge.a] |= edge.bit;
+  solved[ArmNeighbour(edge.a, edge.bit)] |= PartnerBit(edge.bit);
+  return true;
+}
+
+// Changes `solved` so that `other` no longer forms it and `solved` still does.
+bool Mend(Random& random, Board& solved, const Board& other, const std::vector<Cell>& playable) {
+  return MoveFreeNodeItUses(random, solved, other, playable) ||
+         LinkWhereTheyDiffer(random, solved, other);
+}
+
 }  // namespace
 
 Board Scramble(const Board& solved, std::uint32_t seed) {
@@ -171,8 +236,21 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
     if (static_cast<int>(pieces.size()) < settings.pieces) {
       continue;
     }
-    const Board solved = LinkPieces(random, region, pieces, settings.extraLinks);
-    const SolveResult result = SolveLevel(solved, 2, control);
+    Board solved = LinkPieces(random, region, pieces, settings.extraLinks);
+    auto prove = [&] {
+      return settings.fastProof ? ProveArrangements(solved, 2, control)
+                                : SolveLevel(solved, 2, control);
+    };
+    SolveResult result = prove();
+    for (int repair = 0;
+         repair < settings.repairs && result.end == SearchEnd::Finished && result.solutions == 2;
+         ++repair) {
+      const Board& other = result.found[0] == solved ? result.found[1] : result.found[0];
+      if (!Mend(random, solved, other, playable)) {
+        break;
+      }
+      result = prove();
+    }
     if (result.end != SearchEnd::Finished) {
       return std::nullopt;
     }
@@ -185,7 +263,7 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
     // The region grows unevenly from its seed; moving the finished level keeps its links and its
     // solver effort (the node order is unchanged) and puts it in the middle of the screen.
     generated.level = CentreLevel(generated.level);
-    generated.explored = result.explored;
+    generated.proofEffort = result.explored;
     return generated;
   }
   return std::nullopt;

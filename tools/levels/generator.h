@@ -13,11 +13,19 @@ struct GeneratorSettings {
   int pieces = 10;      // pieces (nodes - pieces are spare nodes)
   int extraLinks = 30;  // percent of the remaining possible links added beyond a spanning tree
   int attempts = 400;   // layouts tried before giving up
+  // Prove each layout unique with ProveArrangements; false proves with SolveLevel, the reference
+  // the benchmarks and tests compare it with. Either way the same seed gives the same level.
+  bool fastProof = true;
+  // Times an ambiguous layout is mended by linking two neighbouring pieces where a second
+  // arrangement differs from it, before the attempt is given up. Large boards are rarely unique
+  // at first, so this is what makes them at all; 0 keeps each seed's level as it was before
+  // mending existed (the level tool's default, so that its "made by" lines still make the level).
+  int repairs = 20;
 };
 
 struct GeneratedLevel {
   LevelSource level;
-  std::int64_t explored = 0;  // the solver's effort proving the solution unique
+  std::int64_t proofEffort = 0;  // the `explored` of the proof that the solution is unique
 };
 
 // A level whose solution is unique (identical pieces counted once) and whose start has few

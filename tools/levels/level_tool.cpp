@@ -5,18 +5,24 @@
 //   quorvane_level_tool decompile <level file>              source text (solved layout found by
 //                                                           search)
 //   quorvane_level_tool check <file>...                     sources (.txt) or level files
-//   quorvane_level_tool solve <file> [limit]                count arrangements, show the first
+//   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty <file>...                search effort per level, one line each
+//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
-//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name]
+//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
+//                           [--repairs N]           mend an ambiguous layout up to N times (0 by
+//                                                   default: each seed's level as it always was)
+//
+// solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
+// and say so when it runs out; gen spends it on measuring the new level's search effort.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +30,46 @@
 #include "tools/levels/generator.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
 
 namespace {
+
+constexpr double DefaultBudgetSeconds = 5;
+
+// "5 s", "0.5 s": the budget as the messages give it.
+std::string Seconds(double seconds) {
+  std::ostringstream text;
+  text << seconds << " s";
+  return text.str();
+}
+
+// Takes "NAME NUMBER" out of the arguments, leaving `value` as it is when the option is absent;
+// false when its number is missing or outside 0 < number <= most (0 allowed when `zeroAllowed`).
+bool TakeOption(std::vector<std::string>& args, const std::string& name, double most,
+                bool zeroAllowed, double& value) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) {
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(args[i + 1].c_str(), &end);
+    if (end == args[i + 1].c_str() || *end != '\0' || !(value > 0 || (zeroAllowed && value == 0)) ||
+        value > most) {
+      return false;
+    }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    return true;
+  }
+  return true;
+}
 
 bool IsSource(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
@@ -111,12 +151,24 @@ int Check(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Solve(const std::string& path, int limit) {
+int Solve(const std::string& path, int limit, double budgetSeconds) {
   const auto level = Load(path);
   if (!level) {
     return 1;
   }
-  const SolveResult result = SolveLevel(level->start, limit);
+  if (const auto reason = QuickRefusal(level->start)) {
+    std::cout << "solutions: 0 (" << *reason << ")\n";
+    return 1;
+  }
+  SearchControl control;
+  SetBudget(control, budgetSeconds);
+  const SolveResult result = SolveLevel(level->start, limit, &control);
+  if (result.end != SearchEnd::Finished) {
+    std::cout << "could not count the arrangements of " << path << " within "
+              << Seconds(budgetSeconds) << "\nfound so far: " << result.solutions
+              << "\nexplored so far: " << result.explored << "\n";
+    return 1;
+  }
   std::cout << "solutions: " << result.solutions
             << (result.stoppedAtLimit ? " (limit reached)" : "")
             << "\nexplored: " << result.explored << "\n";
@@ -152,18 +204,27 @@ int Moves(const std::string& path) {
   return 0;
 }
 
-int Difficulty(const std::vector<std::string>& paths) {
+int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
+  int failures = 0;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
       return 1;
     }
-    const SolveResult result = SolveLevel(level->start, 1000);
+    SearchControl control;
+    SetBudget(control, budgetSeconds);
+    const SolveResult result = SolveLevel(level->start, 1000, &control);
+    if (result.end != SearchEnd::Finished) {
+      std::cout << path << ": could not measure the difficulty within " << Seconds(budgetSeconds)
+                << " (explored " << result.explored << " so far)\n";
+      ++failures;
+      continue;
+    }
     const auto pieces = PieceMasks(level->start).size();
     std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
               << " solutions " << result.solutions << " explored " << result.explored << "\n";
   }
-  return 0;
+  return failures == 0 ? 0 : 1;
 }
 
 // The "#" lines of a source, without the "#" and the space after it, one per line.
@@ -213,7 +274,7 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args) {
+int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs) {
   if (args.size() < 4) {
     return 2;
   }
@@ -222,16 +283,24 @@ int Generate(const std::vector<std::string>& args) {
   settings.nodes = std::atoi(args[1].c_str());
   settings.pieces = std::atoi(args[2].c_str());
   settings.extraLinks = std::atoi(args[3].c_str());
+  settings.repairs = repairs;
   auto generated = GenerateLevel(settings);
   if (!generated) {
     std::cerr << "no unique layout found for these settings\n";
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
-  std::cout << FormatLevelText(generated->level,
-                               "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
-                                   args[2] + " " + args[3] +
-                                   "\nsearch effort: " + std::to_string(generated->explored));
+  // The effort is the difficulty measure, which only the solver gives; the generator's proof is
+  // a different, faster search.
+  SearchControl control;
+  SetBudget(control, budgetSeconds);
+  const SolveResult measured = SolveLevel(generated->level.solved, 2, &control);
+  const std::string effort = measured.end == SearchEnd::Finished
+                                 ? std::to_string(measured.explored)
+                                 : "not measured within " + Seconds(budgetSeconds);
+  std::cout << FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] +
+                                                     " " + args[1] + " " + args[2] + " " + args[3] +
+                                                     "\nsearch effort: " + effort);
   return 0;
 }
 
@@ -248,7 +317,18 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
+  std::vector<std::string> args(argv + 2, argv + argc);
+  double budgetSeconds = DefaultBudgetSeconds;
+  double repairs = 0;
+  if ((command == "solve" || command == "difficulty" || command == "gen") &&
+      !TakeOption(args, "--budget", 1e6, false, budgetSeconds)) {
+    std::cerr << "--budget needs a number of seconds\n";
+    return 2;
+  }
+  if (command == "gen" && !TakeOption(args, "--repairs", 1000, true, repairs)) {
+    std::cerr << "--repairs needs a number from 0 to 1000\n";
+    return 2;
+  }
   if (command == "compile" && args.size() == 2) {
     return Compile(args[0], args[1]);
   }
@@ -259,7 +339,7 @@ int main(int argc, char** argv) {
     return Check(args);
   }
   if (command == "solve" && !args.empty()) {
-    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000);
+    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000, budgetSeconds);
   }
   if (command == "show" && args.size() == 1) {
     return Show(args[0]);
@@ -267,14 +347,14 @@ int main(int argc, char** argv) {
   if (command == "moves" && args.size() == 1) {
     return Moves(args[0]);
   }
-  if (command == "difficulty") {
-    return Difficulty(args);
+  if (command == "difficulty" && !args.empty()) {
+    return Difficulty(args, budgetSeconds);
   }
   if (command == "centre") {
     return Centre(args);
   }
   if (command == "gen") {
-    const int result = Generate(args);
+    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs));
     return result == 2 ? Usage() : result;
   }
   return Usage();

@@ -1,0 +1,113 @@
+// level_search_bench.cpp: the level search's new paths beside the old, in the same loop: the fast
+// proof against the solver on 40-piece levels, and generating a unique 40-piece level with each.
+//
+// Each iteration runs the old path, then the new one, on the same input; the counters give both
+// medians and the median, least and greatest of the per-iteration ratios old / new, so a noisy,
+// shared machine shows in the spread rather than in the ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "tools/levels/generator.h"
+#include "tools/levels/proof.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void Compare(benchmark::State& state, const std::function<void()>& oldPath,
+             const std::function<void()>& newPath) {
+  std::vector<double> oldTimes;
+  std::vector<double> newTimes;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    oldTimes.push_back(MillisecondsOf(oldPath));
+    newTimes.push_back(MillisecondsOf(newPath));
+    ratios.push_back(oldTimes.back() / std::max(newTimes.back(), 1e-6));
+  }
+  state.counters["old_ms"] = Median(oldTimes);
+  state.counters["new_ms"] = Median(newTimes);
+  state.counters["ratio"] = Median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+
+// Unique 40-piece levels on the full 1920 x 1080 playable lattice, as the generator makes them
+// with two spare nodes (the editor's "40" generation).
+GeneratorSettings FortyPieces(std::uint32_t seed) {
+  GeneratorSettings settings;
+  settings.seed = seed;
+  settings.nodes = 42;
+  settings.pieces = 40;
+  return settings;
+}
+
+// The hardest of the first dozen seeds for the solver.
+constexpr std::uint32_t HardSeed = 10;
+
+Board FortyPieceLevel() {
+  return GenerateLevel(FortyPieces(HardSeed))->level.start;
+}
+
+// The same level with an up-right arm and a down-left arm taken from two pieces apart: the arms
+// still pair up by count, so only a search to the end shows that nothing forms it.
+Board FortyPiecesUnformable() {
+  Board board = FortyPieceLevel();
+  board[Cell{3, 1}] &= ~1;
+  board[Cell{6, 2}] &= ~8;
+  return board;
+}
+
+void ProveFortyPieceLevelUnique(benchmark::State& state) {
+  const Board board = FortyPieceLevel();
+  Compare(
+      state, [&] { benchmark::DoNotOptimize(SolveLevel(board, 2).solutions); },
+      [&] { benchmark::DoNotOptimize(ProveArrangements(board, 2).solutions); });
+}
+BENCHMARK(ProveFortyPieceLevelUnique)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+void ProveFortyPieceLevelUnformable(benchmark::State& state) {
+  const Board board = FortyPiecesUnformable();
+  Compare(
+      state, [&] { benchmark::DoNotOptimize(SolveLevel(board, 1).solutions); },
+      [&] { benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions); });
+}
+BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// Generating from seeds 1..4 in turn: both mend ambiguous layouts the same way and make the same
+// levels, so the ratio is the proof's alone. (Without mending, no 40-piece layout came out
+// unique in 400 attempts; the README's note gives that time.)
+void GenerateFortyPieceLevel(benchmark::State& state) {
+  std::uint32_t seed = 0;
+  Compare(
+      state,
+      [&] {
+        GeneratorSettings settings = FortyPieces(1 + seed % 4);
+        settings.fastProof = false;
+        benchmark::DoNotOptimize(GenerateLevel(settings).has_value());
+      },
+      [&] {
+        benchmark::DoNotOptimize(GenerateLevel(FortyPieces(1 + seed % 4)).has_value());
+        ++seed;
+      });
+}
+BENCHMARK(GenerateFortyPieceLevel)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

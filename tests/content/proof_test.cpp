@@ -1,0 +1,96 @@
+// proof_test.cpp: the fast proof counts exactly what the solver counts, on the shipped levels and
+// on crafted and generated boards, and the generator makes the same levels with either.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tools/levels/generator.h"
+#include "tools/levels/level_sources.h"
+#include "tools/levels/level_text.h"
+#include "tools/levels/proof.h"
+#include "tools/levels/show.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+// Both searches count the same arrangements up to the limit, and all they find are formed.
+void ExpectSameCount(const Board& board, int limit, const std::string& what) {
+  const SolveResult solved = SolveLevel(board, limit);
+  const SolveResult proved = ProveArrangements(board, limit);
+  EXPECT_EQ(proved.solutions, solved.solutions) << what << "\n" << ShowBoard(board);
+  EXPECT_EQ(proved.stoppedAtLimit, solved.stoppedAtLimit) << what;
+  for (const Board& found : proved.found) {
+    EXPECT_TRUE(Formed(found)) << what << "\n" << ShowBoard(found);
+    EXPECT_EQ(NodeCells(found).size(), NodeCells(board).size()) << what;
+  }
+}
+
+TEST(Proof, CountsWhatTheSolverCountsOnEveryShippedLevel) {
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    ExpectSameCount(parsed.level->start, 10, "level " + std::to_string(number));
+  }
+}
+
+TEST(Proof, CountsWhatTheSolverCountsOnCraftedBoards) {
+  // Pairs of linked pieces loose in a block of free nodes: many arrangements, counted in full.
+  Board loose;
+  for (int c = 3; c < 9; ++c) {
+    for (int r = 2; r < 6; ++r) {
+      loose[{c, r}] = FreeNode;
+    }
+  }
+  loose[{3, 2}] = 2;
+  loose[{4, 2}] = 16;
+  loose[{5, 2}] = 2;
+  loose[{6, 2}] = 16;
+  loose[{3, 3}] = 4;
+  loose[{3, 4}] = 32;
+  ExpectSameCount(loose, 1 << 30, "loose pairs");
+  ExpectSameCount(loose, 7, "loose pairs, stopped at 7");
+
+  // Shipped level 30 with a down-right and an up-left arm taken from two pieces apart: the arm
+  // counts still balance, but no arrangement forms it.
+  ParseResult parsed = LoadLevelSource(ShippedLevelSource(30));
+  ASSERT_TRUE(parsed.level) << parsed.error;
+  Board broken = parsed.level->start;
+  ASSERT_EQ((broken[Cell{5, 5}] & 4), 4);
+  ASSERT_EQ((broken[Cell{6, 1}] & 32), 32);
+  broken[Cell{5, 5}] &= ~4;
+  broken[Cell{6, 1}] &= ~32;
+  EXPECT_EQ(ProveArrangements(broken, 2).solutions, 0);
+  ExpectSameCount(broken, 2, "level 30 with two arms taken");
+
+  // Random small boards: most have no arrangement, some have several.
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    Board board;
+    for (int c = 5; c < 8; ++c) {
+      for (int r = 3; r < 6; ++r) {
+        const int arms = static_cast<int>(random() % 64);
+        board[{c, r}] = random() % 3 == 0 ? FreeNode : arms & static_cast<int>(random() % 64);
+      }
+    }
+    ExpectSameCount(board, 100, "random board " + std::to_string(round));
+  }
+}
+
+TEST(Proof, GeneratorMakesTheSameLevelsWithEitherSearch) {
+  for (std::uint32_t seed : {1u, 9u, 23u}) {
+    GeneratorSettings settings;
+    settings.seed = seed;
+    settings.nodes = 22;
+    settings.pieces = 19;
+    settings.repairs = 3;
+    const auto fast = GenerateLevel(settings);
+    settings.fastProof = false;
+    const auto reference = GenerateLevel(settings);
+    ASSERT_TRUE(fast && reference) << "seed " << seed;
+    EXPECT_EQ(fast->level.start, reference->level.start) << "seed " << seed;
+    EXPECT_EQ(SolveLevel(fast->level.start, 2).solutions, 1) << "seed " << seed;
+    ExpectSameCount(fast->level.start, 10, "generated from seed " + std::to_string(seed));
+  }
+}
+
+}  // namespace
