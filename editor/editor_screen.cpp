@@ -223,7 +223,9 @@ std::string SummaryText() {
     return "not judged yet";
   }
   const StartSummary& summary = Editor.summary;
-  const std::string difficulty = ", difficulty " + std::to_string(summary.effort);
+  const bool measured = summary.difficultyEnd == SearchEnd::Finished;
+  const std::string difficulty =
+      (measured ? ", difficulty " : ", difficulty over ") + std::to_string(summary.effort);
   switch (summary.uniqueness) {
     case Uniqueness::Unique:
       return "unique solution" + difficulty;

@@ -32,9 +32,19 @@ std::string StoppedText(SearchEnd end, const std::string& outOfTime) {
                                      : outOfTime + " within " + BudgetText();
 }
 
-void Store(const EditorLevel& level, const LevelSource& source, std::int64_t effort) {
-  const std::string comment =
-      "made with the level editor\nsearch effort: " + std::to_string(effort);
+// The comment records the difficulty when the solver measured it for this very start.
+std::string SaveComment(const Board& start) {
+  std::string comment = "made with the level editor";
+  const StartSummary& summary = Editor.summary;
+  if (Editor.summarisedStart == start && summary.uniqueness != Uniqueness::Unknown &&
+      summary.difficultyEnd == SearchEnd::Finished) {
+    comment += "\nsearch effort: " + std::to_string(summary.effort);
+  }
+  return comment;
+}
+
+void Store(const EditorLevel& level, const LevelSource& source) {
+  const std::string comment = SaveComment(source.start);
   const StoreResult stored = StoreLevel(Editor.levelNumber, source, comment);
   const std::string levelFile = LevelFilePath(Editor.levelNumber);
   if (!stored.levelFileWritten) {
@@ -71,7 +81,7 @@ void TakeVerdict(const EditorLevel& level, const SaveVerdict& verdict, bool conf
     Editor.mode = EditorMode::Question;
     return;
   }
-  Store(level, verdict.source, verdict.effort);
+  Store(level, verdict.source);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // save_check.cpp: the refusals and the question before a level is written.
 #include "editor/save_check.h"
 
+#include "tools/levels/proof.h"
 #include "tools/levels/quick_refusal.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
@@ -41,7 +42,7 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   if (const std::optional<std::string> why = QuickRefusal(start)) {
     return Refuse("Not saved: " + *why);
   }
-  const SolveResult result = SolveLevel(start, 2, control);
+  const SolveResult result = ProveArrangements(start, 2, control);
   if (result.end != SearchEnd::Finished && result.solutions < 2) {
     // Stopped before it could tell: nothing is saved as proven.
     SaveVerdict verdict = Refuse("");
@@ -56,7 +57,6 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   }
   SaveVerdict verdict;
   verdict.source = {level.name, SolvedGridFor(level, start, result), start};
-  verdict.effort = result.explored;
   const std::vector<std::string> problems = CheckSource(verdict.source);
   if (!problems.empty()) {
     return Refuse("Not saved: " + problems.front());

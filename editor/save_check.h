@@ -11,9 +11,8 @@ enum class SaveVerdictKind { Refused, AskFirst, Ready };
 
 struct SaveVerdict {
   SaveVerdictKind kind = SaveVerdictKind::Refused;
-  std::string message;      // why it is refused, or what to ask
-  LevelSource source;       // what would be written: the start and a formed arrangement of it
-  std::int64_t effort = 0;  // the solver's effort on the start
+  std::string message;  // why it is refused, or what to ask
+  LevelSource source;   // what would be written: the start and a formed arrangement of it
   // Not Finished when the search was stopped before it could tell; the verdict is then Refused.
   SearchEnd searchEnd = SearchEnd::Finished;
 };

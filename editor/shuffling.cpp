@@ -1,20 +1,28 @@
 // shuffling.cpp: the editor's use of the level tool's scrambler, generator and solver.
 #include "editor/shuffling.h"
 
+#include <algorithm>
+
 #include "tools/levels/generator.h"
+#include "tools/levels/proof.h"
 #include "tools/levels/quick_refusal.h"
 #include "tools/levels/solver.h"
 
 namespace {
 
-// Two different arrangements among those found, the picture first when it is one of them.
-void PickTwo(const SolveResult& result, const Board& picture, StartSummary& summary) {
-  summary.first = result.found[0];
-  for (const Board& found : result.found) {
-    if (SameLayout(found, picture)) {
-      summary.first = found;
-    }
-  }
+std::vector<int> SortedMasks(const Board& board) {
+  std::vector<int> masks = PieceMasks(board);
+  std::sort(masks.begin(), masks.end());
+  return masks;
+}
+
+// Two different arrangements, the author's picture first when it forms the start's pieces (it need
+// not be among those the proof found), else the first two found.
+void PickTwo(const SolveResult& result, const Board& start, const Board& picture,
+             StartSummary& summary) {
+  const bool pictureForms = Formed(picture) && NodeCells(picture) == NodeCells(start) &&
+                            SortedMasks(picture) == SortedMasks(start);
+  summary.first = pictureForms ? picture : result.found[0];
   for (const Board& found : result.found) {
     if (!SameLayout(found, summary.first)) {
       summary.second = found;
@@ -33,16 +41,22 @@ StartSummary SummariseStart(const Board& start, const Board& picture, SearchCont
     summary.refusal = *why;
     return summary;
   }
-  const SolveResult result = SolveLevel(start, 2, &control);
-  summary.end = result.end;
-  summary.effort = result.explored;
-  if (result.solutions >= 2 && result.found.size() >= 2) {
+  // The fast proof tells how many arrangements there are; the difficulty is the solver's effort,
+  // a longer search of its own.
+  const SolveResult proof = ProveArrangements(start, 2, &control);
+  summary.end = proof.end;
+  if (proof.solutions >= 2 && proof.found.size() >= 2) {
     summary.uniqueness = Uniqueness::Several;
-    PickTwo(result, picture, summary);
-  } else if (result.end != SearchEnd::Finished) {
-    summary.uniqueness = Uniqueness::Unknown;
+    PickTwo(proof, start, picture, summary);
+  } else if (proof.end != SearchEnd::Finished) {
+    return summary;
   } else {
-    summary.uniqueness = result.solutions == 1 ? Uniqueness::Unique : Uniqueness::None;
+    summary.uniqueness = proof.solutions == 1 ? Uniqueness::Unique : Uniqueness::None;
+  }
+  if (summary.uniqueness != Uniqueness::None) {
+    const SolveResult solved = SolveLevel(start, 2, &control);
+    summary.difficultyEnd = solved.end;
+    summary.effort = solved.explored;
   }
   return summary;
 }

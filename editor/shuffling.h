@@ -14,8 +14,11 @@ enum class Uniqueness { Unknown, Unique, Several, None };
 
 struct StartSummary {
   Uniqueness uniqueness = Uniqueness::Unknown;  // Unknown when the search did not finish
-  SearchEnd end = SearchEnd::Finished;
-  std::int64_t effort = 0;  // the solver's search effort: the level tool's difficulty measure
+  SearchEnd end = SearchEnd::Finished;          // how the proof ended
+  // The solver's search effort, the level tool's difficulty measure; a lower bound when its search
+  // did not finish.
+  std::int64_t effort = 0;
+  SearchEnd difficultyEnd = SearchEnd::Finished;
   // With Several: two arrangements that form the start, the author's picture first when it is one,
   // and the nodes whose pieces differ between them.
   Board first;
