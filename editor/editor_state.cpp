@@ -114,6 +114,7 @@ void OpenTyped() {
     AskQuestion(QuestionPurpose::OpenAnyway, "Open " + what + " without saving this one?");
     return;
   }
+  Editor.question = QuestionPurpose::OpenAnyway;
   AnswerQuestion(true);
 }
 

@@ -45,10 +45,14 @@ void PressKey(int key, bool ctrl) {
 }
 
 void TypeText(const std::string& text) {
-  Hover(LastScriptX(), LastScriptY());
-  for (const char character : text) {
-    Scheduled.push_back(
-        {StepsAdded(), KeyPress{.key = static_cast<unsigned char>(character), .typed = true}});
+  // A step takes at most a burst a person could type between two frames.
+  constexpr std::size_t CharactersPerStep = 16;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (index % CharactersPerStep == 0) {
+      Hover(LastScriptX(), LastScriptY());
+    }
+    const auto code = static_cast<unsigned char>(text[index]);
+    Scheduled.push_back({StepsAdded(), KeyPress{.key = code, .typed = true}});
   }
 }
 
