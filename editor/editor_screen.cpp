@@ -29,14 +29,7 @@ constexpr Rgb HoldBackHover{255, 0, 0};
 constexpr Rgb MarkColour{255, 200, 60};
 constexpr Rgb WorkingColour{140, 200, 255};
 constexpr int FreeNodeRingAlpha = 90;
-// The panel under prompts and questions: its own sprite number, above the game's.
-constexpr int PanelSprite = 102;
-constexpr std::int64_t PanelWidth = 1240;
-constexpr std::int64_t PanelAbove = 120;
-constexpr std::int64_t PanelBelow = 170;
 constexpr Rgb PanelColour{14, 18, 34};
-constexpr Rgb PanelEdge{120, 140, 200};
-constexpr int PanelAlpha = 240;
 // Characters a prompt holds: enough for a long path.
 constexpr std::size_t PromptLimit = 200;
 
@@ -47,7 +40,6 @@ struct ScreenMemory {
   std::int64_t composedLevel = -1;
   std::int64_t composedCount = -1;
   bool playRequested = false;
-  bool panelComposed = false;
   // The key that opened a prompt also types its letter as text, in its frame or the next: that
   // letter is not the prompt's.
   int openingLetter = 0;
@@ -357,31 +349,10 @@ void DrawEditingFrame() {
                   bottom - 22, White);
 }
 
-// A dark panel across the middle of the screen, composed once into its own sprite (black is
-// transparent, so only the panel shows), for prompts and questions to stand on.
-void ComposeQuestionPanel() {
-  const std::int64_t width = std::min<std::int64_t>(PanelWidth, ScreenLayout.ScreenWidth - 40);
-  const std::int64_t left = (ScreenLayout.ScreenWidth - width) / 2;
-  const std::int64_t top = ScreenLayout.ScreenHeight / 2 - PanelAbove;
-  const std::int64_t bottom = ScreenLayout.ScreenHeight / 2 + PanelBelow;
-  BeginComposition(PanelSprite);
-  ClearScreen(Rgb{0, 0, 0});
-  for (std::int64_t y = top; y <= bottom; ++y) {
-    DrawLine(left, y, left + width - 1, y, PanelColour, FullAlpha);
-  }
-  DrawLine(left, top, left + width - 1, top, PanelEdge, FullAlpha);
-  DrawLine(left, bottom, left + width - 1, bottom, PanelEdge, FullAlpha);
-  DrawLine(left, top, left, bottom, PanelEdge, FullAlpha);
-  DrawLine(left + width - 1, top, left + width - 1, bottom, PanelEdge, FullAlpha);
-  CaptureComposition();
-  Memory.panelComposed = true;
-}
-
+// Prompts and questions stand on a plain dark screen, so that no board edge runs through their
+// text.
 void DrawPanel() {
-  if (!Memory.panelComposed) {
-    ComposeQuestionPanel();
-  }
-  DrawSpriteBlended(PanelSprite, 0, 0, PanelAlpha);
+  ClearScreen(PanelColour);
 }
 
 std::string PromptQuestion() {
