@@ -30,6 +30,8 @@ constexpr Rgb MarkColour{255, 200, 60};
 constexpr Rgb WorkingColour{140, 200, 255};
 constexpr int FreeNodeRingAlpha = 90;
 constexpr Rgb PanelColour{14, 18, 34};
+// Room kept free at each side of the top lines for the level caption in the corner.
+constexpr std::int64_t CaptionRoom = 150;
 // Characters a prompt holds: enough for a long path.
 constexpr std::size_t PromptLimit = 200;
 
@@ -325,6 +327,12 @@ void DrawWorkingLine(std::int64_t top) {
                   top, WorkingColour);
 }
 
+// A line in the large font when it fits between the corner captions, else in the small one.
+void DrawFittingLine(const std::string& text, std::int64_t top, Rgb colour) {
+  const bool fits = TextWidth(FontId::Large, text) <= ScreenLayout.ScreenWidth - 2 * CaptionRoom;
+  DrawCentredLine(fits ? FontId::Large : FontId::Small, text, top, colour);
+}
+
 void DrawEditingFrame() {
   DrawFreeNodeRings();
   DrawHoverRing(FrameInput.MouseX, FrameInput.MouseY);
@@ -333,9 +341,9 @@ void DrawEditingFrame() {
   DrawAmbiguityMarks();
   const std::int64_t top = ScreenLayout.LayoutOffsetY;
   const std::int64_t bottom = ScreenLayout.ScreenHeight - ScreenLayout.LayoutOffsetY;
-  DrawCentredLine(FontId::Large, StatusLine(), top + 4, White);
+  DrawFittingLine(StatusLine(), top + 4, White);
   if (!Editor.message.empty()) {
-    DrawCentredLine(FontId::Large, Editor.message, top + 46, ToneColour());
+    DrawFittingLine(Editor.message, top + 46, ToneColour());
   }
   if (Busy()) {
     DrawWorkingLine(top + 88);
