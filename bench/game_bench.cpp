@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "frame/level_sequence.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
 #include "model/asset_numbers.h"
 #include "model/board.h"

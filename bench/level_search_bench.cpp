@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/levels/generator.h"
+#include "tools/levels/level_text.h"
 #include "tools/levels/proof.h"
 #include "tools/levels/solver.h"
 
@@ -47,21 +48,40 @@ void Compare(benchmark::State& state, const std::function<void()>& oldPath,
   state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 
-// Unique 40-piece levels on the full 1920 x 1080 playable lattice, as the generator makes them
-// with two spare nodes (the editor's "40" generation).
+// The whole 1920 x 1080 screen's lattice (a piece fully on it), captions aside: a 40-piece level
+// does not fit the smaller area every display size shows.
+bool FullScreenLattice(Cell cell) {
+  const int lastColumn = cell.row % 2 == 0 ? 13 : 12;
+  return cell.row >= 1 && cell.row <= 7 && cell.column >= 1 && cell.column <= lastColumn;
+}
+
+// Unique 40-piece levels as the generator makes them with two spare nodes (the editor's "40"
+// generation), on the whole screen's lattice.
 GeneratorSettings FortyPieces(std::uint32_t seed) {
   GeneratorSettings settings;
   settings.seed = seed;
   settings.nodes = 42;
   settings.pieces = 40;
+  settings.area = FullScreenLattice;
   return settings;
 }
 
-// The hardest of the first dozen seeds for the solver.
-constexpr std::uint32_t HardSeed = 10;
-
+// A unique 40-piece level, the hardest for the solver of the first dozen the generator made.
 Board FortyPieceLevel() {
-  return GenerateLevel(FortyPieces(HardSeed))->level.start;
+  const ParseResult parsed = ParseLevelText(
+      "name: Forty\n"
+      "start:\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .  55  63  24  54  17  32   .  49   .   .   .   .\n"
+      "   .   .   .   .   .  16  46  13  30   .  55   .   .   .   .\n"
+      "     .   .   .  49  12  31  59  21  54  13  42   .   .   .   .\n"
+      "   .   .   .   .   .  63   o   2   o  48   8  34   .   .   .\n"
+      "     .   .   .   .  41  45   7  26   2  42  32   .   .   .   .\n"
+      "   .   .   .   .  63  28   1  55  30   .  55   .   .   .   .\n"
+      "     .   .   .   .   .   .  22  11   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
+  return parsed.level ? parsed.level->start : Board{};
 }
 
 // The same level with an up-right arm and a down-left arm taken from two pieces apart: the arms
@@ -78,6 +98,7 @@ void ProveFortyPieceLevelUnique(benchmark::State& state) {
   Compare(
       state, [&] { benchmark::DoNotOptimize(SolveLevel(board, 2).solutions); },
       [&] { benchmark::DoNotOptimize(ProveArrangements(board, 2).solutions); });
+  state.counters["pieces"] = static_cast<double>(PieceMasks(board).size());
 }
 BENCHMARK(ProveFortyPieceLevelUnique)->Iterations(9)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +107,7 @@ void ProveFortyPieceLevelUnformable(benchmark::State& state) {
   Compare(
       state, [&] { benchmark::DoNotOptimize(SolveLevel(board, 1).solutions); },
       [&] { benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions); });
+  state.counters["pieces"] = static_cast<double>(PieceMasks(board).size());
 }
 BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMillisecond);
 
@@ -94,6 +116,7 @@ BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMilli
 // unique in 400 attempts; the README's note gives that time.)
 void GenerateFortyPieceLevel(benchmark::State& state) {
   std::uint32_t seed = 0;
+  int made = 0;
   Compare(
       state,
       [&] {
@@ -102,9 +125,10 @@ void GenerateFortyPieceLevel(benchmark::State& state) {
         benchmark::DoNotOptimize(GenerateLevel(settings).has_value());
       },
       [&] {
-        benchmark::DoNotOptimize(GenerateLevel(FortyPieces(1 + seed % 4)).has_value());
+        made += GenerateLevel(FortyPieces(1 + seed % 4)).has_value() ? 1 : 0;
         ++seed;
       });
+  state.counters["made"] = made;
 }
 BENCHMARK(GenerateFortyPieceLevel)->Iterations(8)->Unit(benchmark::kMillisecond);
 

@@ -30,12 +30,10 @@ function(quorvane_include_rules target)
   target_include_directories(${target} PRIVATE ${view})
 endfunction()
 
-# What each layer of the game may include, bottom up. The game folders call the runtime only
-# through platform/platform.h; frame/ lends render/ and screens/ its small shared pieces, never its
-# top (entry point, main and level sequences).
+# What each layer of the game may include, bottom up: model/, frame_parts/, render/, screens/, and
+# frame/ (the program) on top. The game folders call the runtime only through platform/platform.h.
 set(QUORVANE_MODEL_INCLUDES model platform/platform.h)
-set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame/asset_catalogue.h
-    frame/corner_captions.h frame/input_sample.h frame/screen_layout.h)
+set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame_parts)
 set(QUORVANE_RENDER_INCLUDES ${QUORVANE_FRAME_PARTS_INCLUDES} render)
 set(QUORVANE_SCREENS_INCLUDES ${QUORVANE_RENDER_INCLUDES} screens)
 

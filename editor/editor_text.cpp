@@ -1,7 +1,7 @@
 // editor_text.cpp: centred lines of text with a shadow.
 #include "editor/editor_text.h"
 
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 #include "screens/text_button.h"
 
 void DrawCentredLine(int fontId, const std::string& text, std::int64_t top, Rgb colour) {

@@ -1,8 +1,11 @@
 // save_check.cpp: the refusals and the question before a level is written.
 #include "editor/save_check.h"
 
+#include <optional>
+
 #include "tools/levels/proof.h"
 #include "tools/levels/quick_refusal.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
 
@@ -21,10 +24,21 @@ SaveVerdict Refuse(std::string message) {
 // The author's picture when it forms this start's pieces, else the solver's arrangement.
 Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveResult& result) {
   const LevelSource withPicture{level.name, level.picture, start};
-  if (CheckSource(withPicture).empty()) {
+  if (CheckSource(withPicture, NodePlaces::Anywhere).empty()) {
     return level.picture;
   }
   return result.found.front();
+}
+
+// The first node that a display from 1280 x 720 up cuts, with the smallest such display; empty when
+// every node lies inside the safe area.
+std::string CutNodeWarning(const Board& start) {
+  for (const Cell& cell : NodeCells(start)) {
+    if (const std::optional<Display> cutting = SmallestDisplayCutting(cell)) {
+      return "A " + DisplayName(*cutting) + " display cuts the node at " + Where(cell) + ". ";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -33,11 +47,6 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   const Board& start = StartOf(level);
   if (PieceMasks(start).empty()) {
     return Refuse("Nothing to save: the level has no pieces");
-  }
-  for (const Cell& cell : NodeCells(start)) {
-    if (!CellPlayable(cell)) {
-      return Refuse("Not saved: " + Where(cell) + " lies outside the playable lattice");
-    }
   }
   if (const std::optional<std::string> why = QuickRefusal(start)) {
     return Refuse("Not saved: " + *why);
@@ -57,13 +66,18 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   }
   SaveVerdict verdict;
   verdict.source = {level.name, SolvedGridFor(level, start, result), start};
-  const std::vector<std::string> problems = CheckSource(verdict.source);
+  const std::vector<std::string> problems = CheckSource(verdict.source, NodePlaces::Anywhere);
   if (!problems.empty()) {
     return Refuse("Not saved: " + problems.front());
   }
-  verdict.kind = result.solutions > 1 ? SaveVerdictKind::AskFirst : SaveVerdictKind::Ready;
+  // An author may make a level for their own large display, so a node that smaller displays cut
+  // is a question, not a refusal.
+  const std::string cut = CutNodeWarning(start);
+  const bool ambiguous = result.solutions > 1;
+  verdict.kind = ambiguous || !cut.empty() ? SaveVerdictKind::AskFirst : SaveVerdictKind::Ready;
   if (verdict.kind == SaveVerdictKind::AskFirst) {
-    verdict.message = "More than one arrangement forms this level. Save it anyway?";
+    verdict.message =
+        cut + (ambiguous ? "More than one arrangement forms this level. " : "") + "Save it anyway?";
   }
   return verdict;
 }

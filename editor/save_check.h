@@ -17,7 +17,8 @@ struct SaveVerdict {
   SearchEnd searchEnd = SearchEnd::Finished;
 };
 
-// Refuses a level without pieces, with a node outside the playable lattice, one that no arrangement
-// forms, and one formed at its start; asks first when more than one arrangement forms it.
+// Refuses a level without pieces, one that no arrangement forms, and one formed at its start; asks
+// first when more than one arrangement forms it, and when a display from 1280 x 720 up cuts one of
+// its nodes (naming the smallest such display).
 // The search runs under `control` when one is given.
 SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control = nullptr);

@@ -1,9 +1,9 @@
 // main_sequence.cpp: the straight sequence of screens that makes up one run of the game.
 #include "frame/main_sequence.h"
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 #include "frame/level_sequence.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
 #include "model/board.h"
 #include "model/carrying.h"

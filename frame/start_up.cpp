@@ -1,8 +1,8 @@
 // start_up.cpp: the start-up sequence, in the order the rest of the game relies on.
 #include "frame/start_up.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 // asset_numbers.h: the fixed numbers under which sprites, sounds and fonts are loaded.
 //
 // A leaf: the model names its sounds by these numbers, and every folder above it names sprites and
-// fonts by them; the files behind the numbers are listed in frame/asset_catalogue.h.
+// fonts by them; the files behind the numbers are listed in frame_parts/asset_catalogue.h.
 #pragma once
 
 namespace SpriteId {

@@ -75,6 +75,9 @@ extern GlowPulseValues GlowPulse;
 void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight);
 // The BoardOrigin of a screen of this size.
 BoardOriginValues BoardOriginFor(std::int64_t screenWidth, std::int64_t screenHeight);
+// Offset of arm `bit`'s sprite from its node centre, as ArmOffsetTable holds it once the geometry
+// is set up; (0, 0) for a value that is no arm.
+ScreenPoint ArmOffset(std::int64_t bit);
 // Centre of grid position (column, row) for a board at `origin`: the one node-centre formula.
 ScreenPoint NodeCentreFrom(const BoardOriginValues& origin, std::int64_t column, std::int64_t row);
 // Centre of grid position (column, row) on the screen of this run.

@@ -35,6 +35,15 @@ void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
   }
 }
 
+ScreenPoint ArmOffset(std::int64_t bit) {
+  for (const ArmGeometry& arm : Arms) {
+    if (arm.bit == bit) {
+      return {arm.dx, arm.dy};
+    }
+  }
+  return {};
+}
+
 ScreenPoint NodeCentreFrom(const BoardOriginValues& origin, std::int64_t column, std::int64_t row) {
   // Odd rows sit half a cell to the right. The remainder keeps the sign of the row, so a slot that
   // a corrupt file puts on a negative row is drawn where the same formula puts it.

@@ -42,7 +42,7 @@ void GrabPointer();
 void PresentScreen();
 
 // ---- Sprites
-// Sprite numbers are the game's own (see frame/asset_catalogue.h). Pure black is transparent.
+// Sprite numbers are the game's own (see frame_parts/asset_catalogue.h). Pure black is transparent.
 
 // Loads a BMP or JPEG file into a sprite number, replacing what it held; an unreadable file leaves
 // the number as it was. Backslashes in the path are folder separators.

@@ -1,9 +1,9 @@
 // backdrop.cpp: composes a level's backdrop: picture, lattice stripes, edges, node discs, captions.
 #include "render/backdrop.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/corner_captions.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/corner_captions.h"
+#include "frame_parts/screen_layout.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "platform/platform.h"

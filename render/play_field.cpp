@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/links.h"

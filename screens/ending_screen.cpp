@@ -1,9 +1,9 @@
 // ending_screen.cpp: the ending screen's picture, message and exit entry.
 #include "screens/ending_screen.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/input_sample.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/input_sample.h"
+#include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "screens/logo.h"

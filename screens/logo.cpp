@@ -1,8 +1,8 @@
 // logo.cpp: draws the logo above the screen's middle line.
 #include "screens/logo.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
 #include "platform/platform.h"
 
 void DrawLogo() {

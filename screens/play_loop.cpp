@@ -1,8 +1,8 @@
 // play_loop.cpp: one frame of the play screen, step by step, repeated until the level is left.
 #include "screens/play_loop.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/input_sample.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/input_sample.h"
 #include "model/carrying.h"
 #include "model/formed_level.h"
 #include "platform/platform.h"

@@ -1,9 +1,9 @@
 // text_button.cpp: draws a centred menu entry and tests it against this frame's input.
 #include "screens/text_button.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/input_sample.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/input_sample.h"
+#include "frame_parts/screen_layout.h"
 
 namespace {
 constexpr Rgb ShadowColour{0, 0, 0};

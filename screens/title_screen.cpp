@@ -1,10 +1,10 @@
 // title_screen.cpp: composes the title picture once, then runs the menu frames.
 #include "screens/title_screen.h"
 
-#include "frame/asset_catalogue.h"
-#include "frame/corner_captions.h"
-#include "frame/input_sample.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/corner_captions.h"
+#include "frame_parts/input_sample.h"
+#include "frame_parts/screen_layout.h"
 #include "platform/platform.h"
 #include "screens/logo.h"
 #include "screens/text_button.h"

@@ -3,7 +3,7 @@
 
 Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N]
                                         [--wm none,openbox] [--renderer software|accelerated]
-                                        [--audio null|pulse]
+                                        [--audio null|pulse] [--without NAME,...]
 
 Needs a build (the game, its game folder, build/bench/quorvane_floor and
 build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, readelf, for the
@@ -29,6 +29,10 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       the game's resident memory on the title against the floor started with every
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
+
+--without NAME (hugepages, pump, pointer, present, or several separated by commas) also runs, in the
+same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
+prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
 
 import argparse
@@ -320,6 +324,18 @@ def report(window_manager, game_runs, floor_runs):
               f"{spread(ratios) if ratios and len(ratios) == len(game) else '-':>24}")
 
 
+def report_without(window_manager, name, game_runs, plain_runs):
+    print(f"\n== window manager: {window_manager}; without the speed-up '{name}' "
+          f"(QUORVANE_SDL_PLAIN={name}); median [lowest-highest]")
+    print(f"{'figure':46} {'with':>24} {'without':>24} {'ratio without/with':>24}")
+    for figure in FIGURES[:-1]:
+        with_it = [run[figure] for run in game_runs]
+        without = [run[figure] for run in plain_runs]
+        ratios = [w / g for g, w in zip(with_it, without) if g > 0]
+        print(f"{figure:46} {spread(with_it):>24} {spread(without):>24} "
+              f"{spread(ratios) if len(ratios) == len(with_it) else '-':>24}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -332,7 +348,14 @@ def main():
     parser.add_argument("--audio", choices=("null", "pulse"), default="null",
                         help="the game's sound output: miniaudio's null device (the default), or a "
                         "private PulseAudio server with a silent output, as on a desktop")
+    parser.add_argument("--without", default="",
+                        help="speed-ups of the SDL backend to measure by switching each off in turn: "
+                        "hugepages, pump, pointer, present (separated by commas)")
     arguments = parser.parse_args()
+    speed_ups = [name for name in arguments.without.split(",") if name]
+    for name in speed_ups:
+        if name not in ("hugepages", "pump", "pointer", "present"):
+            sys.exit(f"frame_harness: no speed-up named {name}")
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
     floor = os.path.join(arguments.build, "bench", "quorvane_floor")
@@ -365,10 +388,14 @@ def main():
         print(f"game {executable}{renderer}, sound output {arguments.audio}")
         for window_manager in arguments.wm.split(","):
             game_runs, floor_runs = [], []
+            plain_runs = {name: [] for name in speed_ups}
             with Display(window_manager) as display:
                 for run in range(arguments.runs):
                     figures, draws = run_game(display, executable, folder, extra)
                     game_runs.append(figures)
+                    for name in speed_ups:
+                        plain = dict(extra, QUORVANE_SDL_PLAIN=name)
+                        plain_runs[name].append(run_game(display, executable, folder, plain)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
                                                 libraries))
                     print(f"  {window_manager} run {run + 1}: game first frame "
@@ -376,6 +403,8 @@ def main():
                           f"{floor_runs[-1]['first frame ms']:.0f} ms, frame draws {draws}",
                           file=sys.stderr)
             report(window_manager, game_runs, floor_runs)
+            for name in speed_ups:
+                report_without(window_manager, name, game_runs, plain_runs[name])
     finally:
         if sound_server:
             sound_server.stop()

@@ -2,8 +2,8 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
-#include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/speedups/event_pump.h"
 
 std::int64_t Milliseconds() {
   return static_cast<std::int64_t>(SDL_GetTicks64());

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl/event_pump.h"
+#include "platform/sdl/speedups/event_pump.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "platform/platform.h"
 #include "platform/sdl/desktop_pointer.h"
 #include "platform/sdl/editor_input.h"
-#include "platform/sdl/event_pump.h"
-#include "platform/sdl/frame_record.h"
-#include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/event_pump.h"
+#include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/pointer_tracking.h"
 
 namespace {
 
@@ -78,12 +78,9 @@ bool TakeWindowEvent(WindowEventKind& kind) {
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
     return false;
   }
-  // The window was uncovered, resized, moved or shown, or the renderer lost its contents: what the
-  // screen showed may be gone, so the next frame is drawn even if it repeats the last one.
-  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-      event.type == SDL_RENDER_DEVICE_RESET) {
-    RedrawNextFrame();
-  }
+  // The watch sees events as SDL reads them in; those queued before it was installed (the window's
+  // first ones) are seen here, when the frame takes them.
+  RedrawAfterWindowChange(event);
   NoteEditorPresses(event);
   const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
   kind = isButton ? KindOfButtonEvent(event.button) : WindowEventKind::Other;

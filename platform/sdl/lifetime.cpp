@@ -7,11 +7,12 @@
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
-#include "platform/sdl/huge_page_blocks.h"
-#include "platform/sdl/pointer_tracking.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
-#include "platform/sdl/x_server_offer.h"
+#include "platform/sdl/speedups/huge_page_blocks.h"
+#include "platform/sdl/speedups/pointer_tracking.h"
+#include "platform/sdl/speedups/speedup_switches.h"
+#include "platform/sdl/x_server_look.h"
 
 RendererChoice ChosenRenderer;
 bool WindowManagerPresent = true;
@@ -77,7 +78,9 @@ bool StartVideo(const char* display) {
 }
 
 void InitPlatform() {
-  UseHugePagesForLargeSdlBlocks();
+  if (SpeedUpOn(SpeedUp::HugePages)) {
+    UseHugePagesForLargeSdlBlocks();
+  }
   // Left to SDL, SIGINT and SIGTERM would become close requests, which the game ignores: the
   // process could then not be stopped. The game's own handlers end it through its shutdown.
   ListenForEndSignals();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/partial_present.h"
 
 namespace {
 

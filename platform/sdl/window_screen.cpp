@@ -11,9 +11,9 @@
 #include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
-#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/partial_present.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;
@@ -69,10 +69,7 @@ bool DrawsIntoWindowSurface(SDL_Renderer* renderer) {
 // whole. Watched as SDL reads the event in, not when the game takes it, because a frame drawn in
 // part relies on the screen still holding the last frame.
 int WatchWindowChanges(void* /*unused*/, SDL_Event* event) {
-  if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
-      event->type == SDL_RENDER_DEVICE_RESET) {
-    RedrawNextFrame();
-  }
+  RedrawAfterWindowChange(*event);
   return 0;
 }
 

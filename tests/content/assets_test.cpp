@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 
 #include "tools/image/canvas.h"
 #include "tools/levels/level_sources.h"

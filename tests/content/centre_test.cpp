@@ -37,10 +37,9 @@ TEST(Centre, ShiftsOnBoardsWorkedOutByHand) {
       // Box centre (285, 240): 4 or 5 columns leave it 75 px off, the shorter move wins.
       {"a pair in the top-left moves to the middle", Nodes({{2, 2}, {3, 2}}), {4, 2}},
       {"a centred row stays", Nodes({{6, 4}, {7, 4}, {8, 4}}), {0, 0}},
-      // Rows 1..7 fill the visible height; one column either way is no closer than 75 px.
-      {"a board of full height stays on a tie", Nodes({{6, 1}, {6, 7}}), {0, 0}},
-      // Two rows up would centre it exactly, but (1, 1) lies under the level caption.
-      {"the level caption keeps the board down", Nodes({{1, 3}, {12, 7}}), {0, 0}},
+      // Centred in height; one column either way is no closer than 75 px.
+      {"a board between two columns stays on a tie", Nodes({{6, 3}, {6, 5}}), {0, 0}},
+      {"a board at the bottom moves up", Nodes({{7, 6}}), {0, -2}},
       // Three rows up would centre it exactly; two and four are equally close, the shorter wins.
       {"rows move in pairs only", Nodes({{7, 7}}), {0, -2}},
   };

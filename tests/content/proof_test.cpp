@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "tests/content/crafted_boards.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_sources.h"
 #include "tools/levels/level_text.h"
@@ -50,17 +51,9 @@ TEST(Proof, CountsWhatTheSolverCountsOnCraftedBoards) {
   ExpectSameCount(loose, 1 << 30, "loose pairs");
   ExpectSameCount(loose, 7, "loose pairs, stopped at 7");
 
-  // Shipped level 30 with a down-right and an up-left arm taken from two pieces apart: the arm
-  // counts still balance, but no arrangement forms it.
-  ParseResult parsed = LoadLevelSource(ShippedLevelSource(30));
-  ASSERT_TRUE(parsed.level) << parsed.error;
-  Board broken = parsed.level->start;
-  ASSERT_EQ((broken[Cell{5, 5}] & 4), 4);
-  ASSERT_EQ((broken[Cell{6, 1}] & 32), 32);
-  broken[Cell{5, 5}] &= ~4;
-  broken[Cell{6, 1}] &= ~32;
-  EXPECT_EQ(ProveArrangements(broken, 2).solutions, 0);
-  ExpectSameCount(broken, 2, "level 30 with two arms taken");
+  const Board unformable = UnformableThirtyNodes();
+  EXPECT_EQ(ProveArrangements(unformable, 2).solutions, 0);
+  ExpectSameCount(unformable, 2, "unformable");
 
   // Random small boards: most have no arrangement, some have several.
   std::mt19937 random(5);

@@ -1,7 +1,15 @@
-// shipped_levels_test.cpp: every shipped level is valid, solvable (uniquely from level 5), not
-// formed at the start, ordered by search effort, and its replay moves form it.
+// shipped_levels_test.cpp: every shipped level is valid, inside the safe area, formed by exactly
+// one arrangement, not formed at the start, shaped unlike every other, and harder as the levels go
+// on; its replay moves form it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tools/levels/difficulty_curve.h"
 #include "tools/levels/level_sources.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/replay.h"
@@ -9,8 +17,6 @@
 #include "tools/levels/solver.h"
 
 namespace {
-
-constexpr int FirstUniqueLevel = 5;  // the first four teach the rules and may allow two answers
 
 LevelSource Shipped(int level) {
   const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
@@ -28,27 +34,98 @@ TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) 
   EXPECT_EQ(CheckBoard(nodesOnly), std::vector<std::string>{"no pieces"});
 }
 
-TEST(ShippedLevels, ThereAreAtLeastThirty) {
-  EXPECT_GE(ShippedLevelCount, 30);
+TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThatCutsThem) {
+  Board high;
+  high[Cell{6, 1}] = 2;
+  high[Cell{7, 1}] = FreeNode;
+  high[Cell{6, 4}] = 16;
+  const std::vector<std::string> expected = {
+      "node (6, 1) lies outside the safe area: a 1600 x 900 display cuts it",
+      "node (7, 1) lies outside the safe area: a 1600 x 900 display cuts it"};
+  EXPECT_EQ(CheckNodePlaces(high), expected);
+  EXPECT_EQ(CheckBoard(high).size(), 2u);
+  EXPECT_TRUE(CheckBoard(high, NodePlaces::Anywhere).empty());
 }
 
-TEST(ShippedLevels, EachPassesCheckAndSolve) {
-  std::int64_t previousEffort = 0;
+TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
+  auto nodes = [](std::initializer_list<Cell> cells) {
+    Board board;
+    for (const Cell& cell : cells) {
+      board[cell] = FreeNode;
+    }
+    return board;
+  };
+  const Board bend = nodes({{6, 4}, {7, 4}, {6, 3}});
+  EXPECT_TRUE(SameShape(bend, nodes({{8, 6}, {9, 6}, {8, 5}})));  // two rows down, two across
+  // One row down and half a cell across: the same picture on the screen.
+  EXPECT_TRUE(SameShape(bend, nodes({{6, 5}, {7, 5}, {7, 4}})));
+  EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}, {7, 3}})));  // the mirror image
+  EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}})));
+}
+
+TEST(DifficultyCurve, RanksLevelOrderAgainstEffort) {
+  EXPECT_DOUBLE_EQ(RankCorrelation({1, 5, 20, 400}), 1.0);
+  EXPECT_DOUBLE_EQ(RankCorrelation({400, 20, 5, 1}), -1.0);
+  // Tied efforts share their mean rank: ranks 1.5, 1.5, 3 against 1, 2, 3.
+  EXPECT_NEAR(RankCorrelation({7, 7, 9}), 1.5 / std::sqrt(3.0), 1e-12);
+  EXPECT_EQ(RankCorrelation({7}), 0.0);
+  EXPECT_EQ(SteepDrops({9, 30, 10, 2, 100, 33, 34}, 3), (std::vector<int>{4, 6}));
+  EXPECT_TRUE(SteepDrops({9, 30, 10, 2, 100, 34}, 5).empty());
+}
+
+TEST(ShippedLevels, ThereAreAtLeastSixty) {
+  EXPECT_GE(ShippedLevelCount, 60);
+  // The level caption's room holds two digits on each side.
+  EXPECT_LE(ShippedLevelCount, 99);
+}
+
+TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
     const LevelSource level = Shipped(number);
+    EXPECT_FALSE(level.name.empty()) << "level " << number;
     for (const std::string& problem : CheckSource(level)) {
       ADD_FAILURE() << "level " << number << ": " << problem;
     }
     const SolveResult result = SolveLevel(level.start, 10);
-    EXPECT_GE(result.solutions, 1) << "level " << number;
-    if (number >= FirstUniqueLevel) {
-      EXPECT_EQ(result.solutions, 1) << "level " << number;
-      ASSERT_FALSE(result.found.empty());
-      EXPECT_EQ(result.found.front(), level.solved) << "level " << number;
-      // Generated levels are shipped in order of the effort needed to solve them.
-      EXPECT_GE(result.explored, previousEffort) << "level " << number;
-      previousEffort = result.explored;
+    EXPECT_EQ(result.solutions, 1) << "level " << number;
+    ASSERT_FALSE(result.found.empty()) << "level " << number;
+    EXPECT_EQ(result.found.front(), level.solved) << "level " << number;
+  }
+}
+
+TEST(ShippedLevels, GrowHarderAsTheyGoOn) {
+  std::vector<std::int64_t> efforts;
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    efforts.push_back(SolveLevel(Shipped(number).start, 2).explored);
+  }
+  EXPECT_GE(RankCorrelation(efforts), LeastRankCorrelation);
+  EXPECT_EQ(SteepDrops(efforts, FirstLevelWithoutSteepDrops), std::vector<int>{})
+      << "levels less than a third as hard as the one before";
+}
+
+TEST(ShippedLevels, NoTwoHaveTheSameShape) {
+  std::vector<Board> starts;
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    starts.push_back(Shipped(number).start);
+  }
+  for (std::size_t a = 0; a < starts.size(); ++a) {
+    for (std::size_t b = a + 1; b < starts.size(); ++b) {
+      EXPECT_FALSE(SameShape(starts[a], starts[b]))
+          << "levels " << a + 1 << " and " << b + 1 << " have the same shape";
     }
+  }
+}
+
+// The first levels each teach one idea, which the first line of the source's comment names.
+TEST(ShippedLevels, TheFirstSixNameTheIdeaEachTeaches) {
+  const char* ideas[] = {"One arm",           "A swap",  "A free node",
+                         "A three-arm piece", "A chain", "A loop"};
+  for (int number = 1; number <= 6; ++number) {
+    std::ifstream source(ShippedLevelSource(number));
+    std::string first;
+    std::getline(source, first);
+    EXPECT_EQ(first.rfind(std::string("# ") + ideas[number - 1], 0), 0u)
+        << "level " << number << ": " << first;
   }
 }
 

@@ -1,6 +1,7 @@
 // solver_test.cpp: the solver on small boards whose answers are known by hand.
 #include <gtest/gtest.h>
 
+#include "tests/content/crafted_boards.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
@@ -89,6 +90,15 @@ TEST(Solver, StopsSoonWhenCancelledOrOutOfTime) {
     EXPECT_LE(result.explored, 2048);  // the control is looked at every thousand or so steps
     EXPECT_EQ(control->explored.load(), result.explored);
   }
+}
+
+// The effort is the difficulty measure the shipped levels are ranked by: a change to the search
+// that alters it would reorder them.
+TEST(Solver, EffortStaysTheDifficultyMeasure) {
+  EXPECT_EQ(SolveLevel(UnformableThirtyNodes(), 2).explored, 154754);
+  const SolveResult loose = SolveLevel(LoosePairs(6, 4, 4), 1 << 30);
+  EXPECT_EQ(loose.solutions, 2701);
+  EXPECT_EQ(loose.explored, 21983);
 }
 
 TEST(Solver, StopsAtTheLimit) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "editor/run_editor.h"
@@ -78,10 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardOf({{{6, 4}, 2}, {{7, 4}, 32}, {{6, 5}, 16}, {{10, 6}, 4}}),
                     "no arrangement"},
         // Two linked pieces, never shuffled.
-        RefusalCase{"FormedAtStart", BoardOf({{{6, 4}, 2}, {{7, 4}, 16}}), "formed at its start"},
-        // Shuffled, but under the level caption in the top-left corner.
-        RefusalCase{"OutsidePlayableLattice", BoardOf({{{1, 1}, 16}, {{2, 1}, 2}}),
-                    "outside the playable lattice"}),
+        RefusalCase{"FormedAtStart", BoardOf({{{6, 4}, 2}, {{7, 4}, 16}}), "formed at its start"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.what; });
 
 // Two pieces that link anywhere along a row of four nodes: three arrangements form it.
@@ -107,6 +106,45 @@ TEST(SaveQuestionTest, AnAmbiguousLevelIsSavedOnlyWhenTheAuthorSaysSo) {
   ASSERT_EQ(RunEditor({".", "1"}), 0);
   EXPECT_TRUE(std::filesystem::exists("levels/puzzle_1"));
   EXPECT_EQ(Editor.message, "Saved as levels/puzzle_1");
+}
+
+// Saves the fixture with Ctrl+S and answers a question, if one comes, with `answer`; returns the
+// question asked, or nothing.
+std::optional<std::string> SaveAnswering(const Board& start, int answer) {
+  ResetHeadlessForEditor();
+  WriteStartFixture(start);
+  std::optional<std::string> asked;
+  ObserveEditorFrames([&asked](const Image&, std::int64_t) {
+    if (Editor.mode == EditorMode::Question && !asked) {
+      asked = Editor.questionText;
+    }
+  });
+  PressCtrl('s');
+  headless::Hover(960, 540);  // the frame in which the save check ends and asks
+  PressKey(answer);
+  PressKey(KeyEscape);  // leaves (twice when the question was cancelled and changes remain)
+  PressKey(KeyEscape);
+  EXPECT_EQ(RunEditor({".", "1"}), 0);
+  headless::SetFrameObserver(nullptr);
+  return asked;
+}
+
+// A node in row 1 lies above the top of displays lower than the layout's own, so the author is
+// asked, with the smallest display that cuts it; "Cancel" writes nothing. The same pieces two rows
+// lower lie inside the safe area and are saved without a question.
+TEST(SaveQuestionTest, ANodeThatSmallerDisplaysCutIsSavedOnlyAfterAQuestion) {
+  TemporaryGameFolder folder;
+  const std::optional<std::string> high =
+      SaveAnswering(BoardOf({{{6, 1}, 16}, {{7, 1}, 2}}), KeyEscape);
+  ASSERT_TRUE(high);
+  EXPECT_NE(high->find("A 1280 x 720 display cuts the node at (6, 1)"), std::string::npos) << *high;
+  EXPECT_NE(high->find("Save it anyway?"), std::string::npos) << *high;
+  EXPECT_FALSE(std::filesystem::exists("levels/puzzle_1"));
+
+  const std::optional<std::string> inside =
+      SaveAnswering(BoardOf({{{6, 3}, 16}, {{7, 3}, 2}}), KeyEscape);
+  EXPECT_FALSE(inside) << *inside;
+  EXPECT_TRUE(std::filesystem::exists("levels/puzzle_1"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // huge_page_blocks_test.cpp: SDL's memory functions keep every block whole, whichever side of the
 // huge-page threshold it starts and ends on.
-#include "platform/sdl/huge_page_blocks.h"
+#include "platform/sdl/speedups/huge_page_blocks.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"

@@ -6,9 +6,9 @@
 
 #include <map>
 
-#include "frame/asset_catalogue.h"
-#include "frame/input_sample.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/input_sample.h"
+#include "frame_parts/screen_layout.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/level_files.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "frame/asset_catalogue.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

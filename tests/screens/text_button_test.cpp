@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/asset_catalogue.h"
-#include "frame/input_sample.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/input_sample.h"
+#include "frame_parts/screen_layout.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/support/requirement.h"

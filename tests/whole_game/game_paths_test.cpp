@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 #include "frame/main_sequence.h"
 #include "platform/headless/headless.h"
 #include "tests/support/game_folder.h"

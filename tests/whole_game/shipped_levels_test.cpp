@@ -1,27 +1,72 @@
-// Every shipped level, played through the real game from its start to its stored solution.
+// Every shipped level formed through the real game on the smallest display a level must fit and on
+// the reference display: the solver's arrangement turned into lifts and put-downs, each pressed at
+// a node centre that the player can see.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
+#include <string>
 
-#include "frame/asset_catalogue.h"
 #include "frame/main_sequence.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/caption_boxes.h"
 #include "platform/headless/headless.h"
 #include "tests/support/game_folder.h"
 #include "tests/whole_game/game_script.h"
 #include "tools/levels/level_sources.h"
 #include "tools/levels/level_text.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/safe_area.h"
+#include "tools/levels/solver.h"
 
 namespace {
 
-// Clicks through one level's replay moves, as a player would with the mouse.
-void PlayLevel(int level) {
+// One run of the game: a display and the levels played on it, from `first` to `last`.
+struct PlayCase {
+  Display display;
+  int first;
+  int last;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+  *out << DisplayName(c.display) << " levels " << c.first << "-" << c.last;
+}
+
+bool Inside(const CaptionBox& box, const ScreenPoint& point) {
+  return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
+}
+
+// A press the player could make: on the screen and on neither caption.
+bool Seen(const ScreenPoint& point, Display display) {
+  return point.x >= 0 && point.y >= 0 && point.x < display.width && point.y < display.height &&
+         !Inside(LevelCaptionBox(display.width, display.height), point) &&
+         !Inside(VersionCaptionBox(display.width, display.height), point);
+}
+
+// The level with the arrangement the solver finds in place of the stored one.
+LevelSource SolvedBySolver(int level) {
   const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-  ASSERT_TRUE(parsed.level) << "level " << level << ": " << parsed.error;
-  Board board = parsed.level->start;
-  for (const Move& move : ReplayMoves(*parsed.level)) {
+  EXPECT_TRUE(parsed.level) << "level " << level << ": " << parsed.error;
+  LevelSource source = parsed.level.value_or(LevelSource{});
+  const SolveResult result = SolveLevel(source.start, 1);
+  EXPECT_FALSE(result.found.empty()) << "level " << level;
+  if (!result.found.empty()) {
+    source.solved = result.found.front();
+  }
+  return source;
+}
+
+void PlayLevel(int level, Display display) {
+  const LevelSource source = SolvedBySolver(level);
+  const BoardOriginValues origin = BoardOriginFor(display.width, display.height);
+  Board board = source.start;
+  for (const Move& move : ReplayMoves(source)) {
     for (const Cell& cell : ClicksOfMove(board, move)) {
-      const PixelPoint centre = CellCentre(cell);
+      const ScreenPoint centre = NodeCentreFrom(origin, cell.column, cell.row);
+      ASSERT_TRUE(CellWholeOn(cell, display) && Seen(centre, display))
+          << "level " << level << ": node (" << cell.column << ", " << cell.row
+          << ") is not seen whole";
       headless::Hold(centre.x, centre.y);
       headless::Release(centre.x, centre.y);
     }
@@ -29,33 +74,65 @@ void PlayLevel(int level) {
   }
 }
 
-TEST(ShippedLevelsTest, EveryLevelIsFormedByItsReplayAndTheGameReachesTheEnding) {
+// Idle frames over the bottom-right corner, where no safe node lies, outlasting the pause after a
+// formed level.
+void WaitOutPause(Display display) {
+  for (int frame = 0; frame < 130; ++frame) {
+    headless::Hover(display.width - 10, display.height - 10);
+  }
+}
+
+class ShippedLevelsTest : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(ShippedLevelsTest, EveryLevelIsFormedWithClicksOnNodesThePlayerSees) {
+  const PlayCase& c = GetParam();
+  const int last = std::min(c.last, ShippedLevelCount);
+  ASSERT_LE(c.first, last);
   headless::Reset();
-  headless::SetScreenSize(GameWidth, GameHeight);
-  headless::SetFrameLimit(40000);  // a level that does not form would stall the script
+  headless::SetScreenSize(c.display.width, c.display.height);
+  headless::SetFrameLimit(60000);  // a level that does not form would stall the script
   TemporaryGameFolder folder;
   std::filesystem::copy(
       std::filesystem::path(QUORVANE_GAME_DIR) / "levels", "levels",
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::remove("levels/level");
+  WriteBytes("levels/level", {static_cast<std::uint8_t>(c.first), 0, 0, 0});
 
-  ClickMenuEntry(ContinueY);
-  for (int level = 1; level <= ShippedLevelCount; ++level) {
-    PlayLevel(level);
-    WaitOutFormedPause();
+  const std::int64_t menuX = c.display.width / 2;
+  headless::Hold(menuX, c.display.height / 2 + 50 + 20);  // "Continue"
+  headless::Release(menuX, c.display.height / 2 + 50 + 20);
+  for (int level = c.first; level <= last; ++level) {
+    PlayLevel(level, c.display);
+    WaitOutPause(c.display);
   }
-  ClickMenuEntry(ExitY);
+  if (last == ShippedLevelCount) {
+    headless::Hold(menuX, c.display.height / 2 + 110 + 20);  // the ending's "= EXIT ="
+    headless::Release(menuX, c.display.height / 2 + 110 + 20);
+  } else {
+    headless::PressEscape();
+  }
 
   EXPECT_EQ(RunGame(), 0);
-  EXPECT_EQ(headless::StepsLeft(), 1u) << "the ending's exit entry ended the game";
   int chimes = 0;
   for (const headless::PlayedSound& sound : headless::SoundLog()) {
     chimes += sound.soundId == SoundId::Chime;
   }
-  EXPECT_EQ(chimes, ShippedLevelCount);
+  EXPECT_EQ(chimes, last - c.first + 1) << "every level played was formed";
   const std::vector<std::uint8_t> progress = ReadBytes("levels/level");
   ASSERT_EQ(progress.size(), 4u);
-  EXPECT_EQ(progress[0], ShippedLevelCount);
+  // The progress file names the level after the last one formed, or keeps the last level.
+  EXPECT_EQ(progress[0], std::min(last + 1, ShippedLevelCount));
 }
+
+// The levels in two halves per display, so the runs share the test time.
+INSTANTIATE_TEST_SUITE_P(Displays, ShippedLevelsTest,
+                         testing::Values(PlayCase{SmallestDisplay, 1, 32},
+                                         PlayCase{SmallestDisplay, 33, 99},
+                                         PlayCase{ReferenceDisplay, 1, 32},
+                                         PlayCase{ReferenceDisplay, 33, 99}),
+                         [](const testing::TestParamInfo<PlayCase>& param) {
+                           return std::to_string(param.param.display.width) + "x" +
+                                  std::to_string(param.param.display.height) + "_from_" +
+                                  std::to_string(param.param.first);
+                         });
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 #include "frame/main_sequence.h"
 #include "model/board.h"
 #include "model/carrying.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/asset_catalogue.h"
+#include "frame_parts/asset_catalogue.h"
 #include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/logo.h"
 #include "tools/asset_generator/pictures.h"

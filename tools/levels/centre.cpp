@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tools/levels/safe_area.h"
+
 namespace {
 
 constexpr PixelPoint DoubledScreenMiddle{1920, 1080};

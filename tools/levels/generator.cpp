@@ -9,6 +9,7 @@
 
 #include "tools/levels/centre.h"
 #include "tools/levels/proof.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/solver.h"
 
 namespace {
@@ -55,10 +56,10 @@ std::vector<Cell> GrowRegion(Random& random, Cell seedCell, int count,
   return region;
 }
 
-std::vector<Cell> PlayableCells() {
+std::vector<Cell> AreaCells(const std::function<bool(Cell)>& area) {
   std::vector<Cell> cells;
   for (int i = 0; i < LatticeCells; ++i) {
-    if (CellPlayable(CellAt(i))) {
+    if (area ? area(CellAt(i)) : CellPlayable(CellAt(i))) {
       cells.push_back(CellAt(i));
     }
   }
@@ -213,7 +214,7 @@ Board Scramble(const Board& solved, std::uint32_t seed) {
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
                                             SearchControl* control) {
   Random random(settings.seed);
-  const std::vector<Cell> playable = PlayableCells();
+  const std::vector<Cell> playable = AreaCells(settings.area);
   for (int attempt = 0; attempt < settings.attempts; ++attempt) {
     if (control != nullptr && StopReason(*control) != SearchEnd::Finished) {
       return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "tools/levels/board.h"
@@ -21,6 +22,8 @@ struct GeneratorSettings {
   // at first, so this is what makes them at all; 0 keeps each seed's level as it was before
   // mending existed (the level tool's default, so that its "made by" lines still make the level).
   int repairs = 20;
+  // The cells a level may use; empty means CellPlayable.
+  std::function<bool(Cell)> area;
 };
 
 struct GeneratedLevel {

@@ -1,5 +1,5 @@
-// lattice.h: the board lattice as the level tools see it: cells, arm directions and the visible
-// area.
+// lattice.h: the board lattice as the level tools see it: cells, arm directions and node centres.
+// Where a level may lie on it is the safe area's question (safe_area.h).
 //
 // The rules themselves (which neighbour an arm points to, which arm points back, where a node lies
 // on the screen) are the model's, in model/board_geometry.cpp; these functions put them in the
@@ -40,7 +40,3 @@ struct PixelPoint {
 // Centre of a cell on a 1920 x 1080 display: the model's NodeCentre for that screen size, whatever
 // size the game in the same process was set up for.
 PixelPoint CellCentre(Cell cell);
-
-// True when a piece on the cell is fully on a 1920 x 1080 screen (rows 1..7, columns 1..13 on even
-// rows and 1..12 on odd rows) and its pick-up square (60 px each way) misses both corner captions.
-bool CellPlayable(Cell cell);

@@ -8,12 +8,15 @@
 //   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each
+//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each,
+//                                                           then the rank correlation of level
+//                                                           order and effort
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
 //                           [--repairs N]           mend an ambiguous layout up to N times (0 by
 //                                                   default: each seed's level as it always was)
+//   quorvane_level_tool safe-area                            the positions a level may use
 //
 // solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
 // and say so when it runs out; gen spends it on measuring the new level's search effort.
@@ -27,11 +30,14 @@
 #include <vector>
 
 #include "tools/levels/centre.h"
+#include "tools/levels/difficulty_curve.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
+#include "tools/levels/proof.h"
 #include "tools/levels/quick_refusal.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/safe_area.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/show.h"
 #include "tools/levels/solver.h"
@@ -140,7 +146,9 @@ int Check(const std::vector<std::string>& paths) {
       continue;
     }
     auto problems = IsSource(path) ? CheckSource(*level) : CheckBoard(level->start);
-    if (SolveLevel(level->start, 1).solutions == 0) {
+    if (const auto reason = QuickRefusal(level->start)) {
+      problems.push_back("no solution: " + *reason);
+    } else if (ProveArrangements(level->start, 1).solutions == 0) {
       problems.push_back("no solution");
     }
     for (const std::string& problem : problems) {
@@ -204,7 +212,11 @@ int Moves(const std::string& path) {
   return 0;
 }
 
+// One line per level in the order given, then the curve: the rank correlation of order and effort
+// and the levels that are less than a third as hard as the one before. A level whose search runs
+// out of its budget has no effort to rank, so the curve is left out.
 int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
+  std::vector<std::int64_t> efforts;
   int failures = 0;
   for (const std::string& path : paths) {
     const auto level = Load(path);
@@ -223,8 +235,21 @@ int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
     const auto pieces = PieceMasks(level->start).size();
     std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
               << " solutions " << result.solutions << " explored " << result.explored << "\n";
+    efforts.push_back(result.explored);
   }
-  return failures == 0 ? 0 : 1;
+  if (failures > 0) {
+    return 1;
+  }
+  std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
+              RankCorrelation(efforts));
+  std::cout << "levels from " << FirstLevelWithoutSteepDrops
+            << " on less than a third as hard as the one before:";
+  const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
+  for (int level : drops) {
+    std::cout << " " << level;
+  }
+  std::cout << (drops.empty() ? " none\n" : "\n");
+  return 0;
 }
 
 // The "#" lines of a source, without the "#" and the space after it, one per line.
@@ -304,15 +329,37 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   return 0;
 }
 
+// The safe area as rows of the lattice, odd rows indented as on the screen: "#" for a position a
+// level may use, "." for one that some display from 1280 x 720 up cuts.
+int SafeArea() {
+  std::cout << "safe area (every display from " << DisplayName(SmallestDisplay) << " up):\n";
+  std::cout << "       ";
+  for (int column = 0; column < LatticeColumns; ++column) {
+    std::cout << (column < 10 ? " " : "") << column << "  ";
+  }
+  std::cout << "\n";
+  for (int row = 0; row < LatticeRows; ++row) {
+    std::cout << "row " << row << "  " << (row % 2 == 1 ? "  " : "");
+    for (int column = 0; column < LatticeColumns; ++column) {
+      std::cout << "  " << (CellPlayable({column, row}) ? '#' : '.') << " ";
+    }
+    std::cout << "\n";
+  }
+  return 0;
+}
+
 int Usage() {
   std::cerr << "usage: quorvane_level_tool "
-               "compile|decompile|check|solve|show|moves|difficulty|centre|gen ...\n";
+               "compile|decompile|check|solve|show|moves|difficulty|centre|gen|safe-area ...\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "safe-area") {
+    return SafeArea();
+  }
   if (argc < 3) {
     return Usage();
   }

@@ -54,6 +54,7 @@ struct Proof {
   std::vector<int> placed;                    // per node: -1 unfilled, 0 free, else mask
   std::array<int, 64> count{};                // pieces in hand per mask
   MaskSet inHand = 0;                         // masks with count > 0
+  MaskSet several = 0;                        // masks with count > 1
   int freeLeft = 0;
   std::array<int, 6> arms{};      // arms of the pieces in hand, per direction
   std::array<int, 6> demanded{};  // unfilled nodes required to have an arm, per direction
@@ -98,6 +99,8 @@ struct Proof {
     }
     if (--count[mask] == 0) {
       inHand &= ~(MaskSet{1} << mask);
+    } else if (count[mask] == 1) {
+      several &= ~(MaskSet{1} << mask);
     }
     for (int d = 0; d < 6; ++d) {
       arms[d] -= mask >> d & 1;
@@ -128,6 +131,8 @@ struct Proof {
     }
     if (count[mask]++ == 0) {
       inHand |= MaskSet{1} << mask;
+    } else if (count[mask] == 2) {
+      several |= MaskSet{1} << mask;
     }
     for (int d = 0; d < 6; ++d) {
       arms[d] += mask >> d & 1;
@@ -145,12 +150,14 @@ struct Proof {
     }
     int best = -1;
     int bestChoices = 1 << 30;
-    MaskSet reachable = 0;  // masks some unfilled node can take
+    MaskSet reachable = 0;       // masks some unfilled node can take
+    MaskSet reachableTwice = 0;  // masks two unfilled nodes can take
     for (int n = 0; n < static_cast<int>(nodes.size()); ++n) {
       if (placed[n] >= 0) {
         continue;
       }
       const MaskSet fits = Fits(n);
+      reachableTwice |= reachable & fits;
       reachable |= fits;
       const int choices = std::popcount(fits) + (required[n] == 0 && freeLeft > 0 ? 1 : 0);
       if (choices < bestChoices) {
@@ -161,8 +168,8 @@ struct Proof {
         bestChoices = choices;
       }
     }
-    if ((reachable & inHand) != inHand) {
-      return true;  // a piece in hand that no unfilled node can take
+    if ((reachable & inHand) != inHand || (reachableTwice & several) != several) {
+      return true;  // a piece in hand that no unfilled node can take, or two that one node can
     }
     if (required[best] == 0 && freeLeft > 0 && !Try(best, 0, filled)) {
       return false;
@@ -226,6 +233,7 @@ SolveResult ProveArrangements(const Board& board, int limit, SearchControl* cont
   const std::vector<int> masks = PieceMasks(board);
   for (int mask : masks) {
     ++proof.count[static_cast<std::size_t>(mask & 63)];
+    proof.several |= proof.inHand & MaskSet{1} << (mask & 63);
     proof.inHand |= MaskSet{1} << (mask & 63);
     for (int d = 0; d < 6; ++d) {
       proof.arms[static_cast<std::size_t>(d)] += mask >> d & 1;

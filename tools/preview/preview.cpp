@@ -14,7 +14,7 @@
 #include <string>
 
 #include "frame/level_sequence.h"
-#include "frame/screen_layout.h"
+#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
 #include "model/board.h"
 #include "model/level_files.h"

@@ -1,0 +1,17 @@
+// speedup_switches.h: turns each of the SDL backend's speed-ups off, to measure what it is worth.
+//
+// Each speed-up in this folder changes only what a frame costs, never what is on the screen or when
+// input is sampled: the game with any of them off behaves the same, only at a higher price.
+// QUORVANE_SDL_PLAIN names the ones to leave out, separated by commas ("present,pump"), or "all";
+// the frame harness's --without sets it.
+#pragma once
+
+enum class SpeedUp {
+  HugePages,        // "hugepages": screen-sized SDL blocks on huge pages
+  EventPump,        // "pump": one read of the display connection serves a frame's samples
+  PointerTracking,  // "pointer": the pointer position is asked again only when it may have moved
+  PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
+};
+
+// False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
+bool SpeedUpOn(SpeedUp speedUp);
