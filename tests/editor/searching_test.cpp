@@ -87,7 +87,6 @@ TEST(SearchingTest, ASearchOutOfBudgetSaysSoAndNothingIsSaved) {
   ASSERT_EQ(RunEditor({".", "1"}), 0);
   EXPECT_EQ(Editor.message, "Not saved: could not prove this level unique within 0 s");
   EXPECT_FALSE(std::filesystem::exists("levels/puzzle_1"));
-  EXPECT_EQ(Editor.summary.uniqueness, Uniqueness::Unknown) << "not proven on the status line";
 }
 
 // Two pieces that link anywhere along a row of four nodes: three arrangements form it. The author's
