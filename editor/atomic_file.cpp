@@ -39,7 +39,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+std::optional<PreparedFile> PrepareFile(const std::string& path, const std::string& contents,
+                                        std::string& error) {
   const std::filesystem::path target(path);
   const std::string folder =
       target.has_parent_path() ? target.parent_path().string() : std::string(".");
@@ -50,7 +51,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
   const int descriptor = mkstemp(name.data());
   if (descriptor < 0) {
     error = "cannot create a file in " + folder + ": " + std::strerror(errno);
-    return false;
+    return std::nullopt;
   }
   const bool written =
       WriteAll(descriptor, contents) && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
@@ -59,13 +60,27 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
   if (!written || !closed) {
     error = "cannot write " + path + ": " + std::strerror(written ? errno : savedErrno);
     unlink(name.data());
+    return std::nullopt;
+  }
+  return PreparedFile{name.data(), path};
+}
+
+bool PutInPlace(const PreparedFile& prepared, std::string& error) {
+  if (std::rename(prepared.temporary.c_str(), prepared.target.c_str()) != 0) {
+    error = "cannot replace " + prepared.target + ": " + std::strerror(errno);
+    Discard(prepared);
     return false;
   }
-  if (std::rename(name.data(), path.c_str()) != 0) {
-    error = "cannot replace " + path + ": " + std::strerror(errno);
-    unlink(name.data());
-    return false;
-  }
-  SyncFolder(folder);
+  const std::filesystem::path target(prepared.target);
+  SyncFolder(target.has_parent_path() ? target.parent_path().string() : std::string("."));
   return true;
+}
+
+void Discard(const PreparedFile& prepared) {
+  unlink(prepared.temporary.c_str());
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+  const std::optional<PreparedFile> prepared = PrepareFile(path, contents, error);
+  return prepared && PutInPlace(*prepared, error);
 }

@@ -8,72 +8,171 @@ namespace {
 
 constexpr std::int64_t HighestLevelNumber = 9999;
 
+bool IsDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool IsLevelNumber(const std::string& text) {
-  return !text.empty() && text.size() <= 4 &&
-         text.find_first_not_of("0123456789") == std::string::npos && std::stoll(text) >= 1 &&
+  return IsDigits(text) && text.size() <= 4 && std::stoll(text) >= 1 &&
          std::stoll(text) <= HighestLevelNumber;
 }
 
-std::string CheckGameFolder(const std::string& folder) {
+bool IsFolder(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
+  return std::filesystem::is_directory(path, error);
+}
+
+std::string CheckGameFolder(const std::string& folder) {
+  if (!IsFolder(folder)) {
     return folder + " is not a folder";
   }
-  if (!std::filesystem::is_directory(std::filesystem::path(folder) / "levels", error)) {
+  if (!IsFolder((std::filesystem::path(folder) / "levels").string())) {
     return folder + " holds no levels/ folder: it is not a game folder";
   }
   return "";
+}
+
+// A level file named on the command line, made absolute now: the editor enters the game folder
+// before it reads it.
+std::string CheckLevelFile(const std::string& path, std::string& absolute) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    return path + " does not exist";
+  }
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return path + " is not a level source or level file";
+  }
+  absolute = std::filesystem::absolute(path, error).lexically_normal().string();
+  return error ? path + ": " + error.message() : "";
+}
+
+// The second argument: a level number, or any other word as the path of a level file.
+void ReadLevelArgument(const std::string& argument, EditorArguments& parsed) {
+  if (IsDigits(argument) || argument.empty()) {
+    if (!IsLevelNumber(argument)) {
+      parsed.error = "the level number must be a whole number from 1 to " +
+                     std::to_string(HighestLevelNumber) + ", not \"" + argument + "\"";
+      return;
+    }
+    parsed.level = std::stoll(argument);
+    return;
+  }
+  parsed.error = CheckLevelFile(argument, parsed.file);
+}
+
+// Splits options from the folder and level words; "--" ends the options.
+std::vector<std::string> TakeOptions(const std::vector<std::string>& arguments,
+                                     EditorArguments& parsed) {
+  std::vector<std::string> words;
+  bool optionsEnded = false;
+  for (const std::string& argument : arguments) {
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      words.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      parsed.help = true;
+    } else if (argument == "--version") {
+      parsed.version = true;
+    } else if (parsed.error.empty()) {
+      parsed.error = "unknown option " + argument + " (--help lists the options)";
+    }
+  }
+  return words;
 }
 
 }  // namespace
 
 EditorArguments ParseEditorArguments(const std::vector<std::string>& arguments) {
   EditorArguments parsed;
-  for (const std::string& argument : arguments) {
-    if (argument == "--help" || argument == "-h") {
-      parsed.help = true;
-      return parsed;
-    }
-  }
-  if (arguments.size() > 2) {
-    parsed.error = "too many arguments";
+  const std::vector<std::string> words = TakeOptions(arguments, parsed);
+  if (parsed.help || parsed.version) {
+    parsed.error.clear();
     return parsed;
   }
-  if (!arguments.empty()) {
-    parsed.folder = arguments[0];
+  if (!parsed.error.empty()) {
+    return parsed;
   }
-  if (arguments.size() == 2) {
-    if (!IsLevelNumber(arguments[1])) {
-      parsed.error = "the level number must be a whole number from 1 to " +
-                     std::to_string(HighestLevelNumber) + ", not \"" + arguments[1] + "\"";
+  if (words.size() > 2) {
+    parsed.error = "too many arguments (--help lists them)";
+    return parsed;
+  }
+  // A single word naming a file, not a folder, is a level to open in the current folder.
+  std::error_code error;
+  if (words.size() == 1 && std::filesystem::is_regular_file(words[0], error)) {
+    parsed.error = CheckLevelFile(words[0], parsed.file);
+    if (parsed.error.empty()) {
+      parsed.error = CheckGameFolder(parsed.folder);
+    }
+    return parsed;
+  }
+  if (!words.empty()) {
+    parsed.folder = words[0];
+  }
+  if (words.size() == 2) {
+    ReadLevelArgument(words[1], parsed);
+    if (!parsed.error.empty()) {
       return parsed;
     }
-    parsed.level = std::stoll(arguments[1]);
   }
   parsed.error = CheckGameFolder(parsed.folder);
   return parsed;
 }
 
 std::string EditorUsage() {
-  return "usage: quorvane-editor [GAME_FOLDER] [LEVEL_NUMBER]\n"
+  return "usage: quorvane-editor [GAME_FOLDER] [LEVEL_NUMBER | FILE]\n"
+         "       quorvane-editor FILE\n"
+         "       quorvane-editor --help | --version\n"
          "\n"
          "Edits level LEVEL_NUMBER of the game in GAME_FOLDER (default: the current folder, and a\n"
-         "new level after the last one). It opens levels/puzzle_N.txt, or else levels/puzzle_N, "
-         "and\n"
-         "saves both. Levels are played in an unbroken run from 1, so the number may be at most\n"
-         "one more than the last level.\n"
+         "new level after the last one). It opens levels/puzzle_N.txt, or else levels/puzzle_N,\n"
+         "and saves both. Levels are played in an unbroken run from 1, so the number may be at\n"
+         "most one more than the last level. FILE is a level source or a level file from any\n"
+         "folder (one a friend sent); saving it adds it to the game folder as the next level.\n"
          "\n"
          "Mouse:\n"
-         "  left click on an empty lattice position    add a free node\n"
-         "  left click on a node, toward a direction   toggle that arm (a free node gets a piece)\n"
+         "  left click on an empty lattice position    add a free node (drawn as a ring)\n"
+         "  left click on a node, toward a direction   toggle the arm that points that way: click\n"
+         "                                             inside the node's 120 px square, at least\n"
+         "                                             14 px from its centre (a free node gets a\n"
+         "                                             piece)\n"
          "  right click on a piece / on a free node    remove the piece / the node\n"
          "Keys:\n"
          "  S        shuffle the formed picture into a start (again: another shuffle)\n"
          "  F        back to the formed picture\n"
          "  G        generate a new level: type the number of pieces and a seed, then Enter\n"
+         "  N        name the level\n"
          "  P        play the shuffled start in the game; Escape comes back\n"
+         "  M        after \"more than one solution\": show the next place where two\n"
+         "           arrangements differ\n"
          "  Ctrl+S   save levels/puzzle_N and levels/puzzle_N.txt\n"
-         "  Ctrl+O   open another level: type its number, then Enter\n"
+         "  Ctrl+O   open another level: type its number or the path of a file, then Enter\n"
          "  Ctrl+Z   undo          Ctrl+Y   redo\n"
-         "  Escape   leave (asks first when there are unsaved changes)\n";
+         "  Escape   stop a search that is running; otherwise leave (asks first when there are\n"
+         "           unsaved changes)\n"
+         "\n"
+         "Links: an arm links only when the neighbouring node in its direction holds a piece with\n"
+         "the opposite arm pointing back; an arm toward a free node or toward a piece without\n"
+         "that arm stays dark. A piece is complete when every arm links, and the level is formed\n"
+         "when every piece is complete.\n"
+         "\n"
+         "Unique: once shuffled, the status line says whether exactly one arrangement of the\n"
+         "pieces over the nodes forms the level (identical pieces count once). With more than "
+         "one,\n"
+         "the places where two arrangements differ are marked: an arm added or moved there, or a\n"
+         "spare free node removed, usually leaves one.\n"
+         "\n"
+         "Difficulty: the number of pieces (or gaps) the solver tried on a node before it had\n"
+         "found every arrangement, the same search effort that the level tool's `difficulty`\n"
+         "command lists as \"explored\" for each level. It grows with the choices a player\n"
+         "weighs: the shipped levels run from under 20 (levels 1 to 13) through about 55 (level\n"
+         "20), about 300 (level 30) and about 3000 (level 45) to about 40000 (level 62), so a new\n"
+         "level's number shows where it falls in the game's curve.\n"
+         "\n"
+         "Searches (solving, proving, shuffling, generating) run while the editor stays live;\n"
+         "each stops after 5 seconds and says so, and Escape stops one at once. A level is\n"
+         "saved as unique only when the proof finished.\n"
+         "\n"
+         "Unsaved edits are kept in editor-recovery.txt in the game folder until they are saved\n"
+         "or left; after a crash, a logout or a closed display the next start offers them back.\n";
 }

@@ -1,11 +1,13 @@
-// editor_state.cpp: the editor's actions on its level, history and messages.
+// editor_state.cpp: the editor's actions on its level, history, prompts and questions.
 #include "editor/editor_state.h"
 
-#include <sstream>
+#include <cstdlib>
+#include <filesystem>
 
 #include "editor/board_pointing.h"
+#include "editor/editor_searches.h"
 #include "editor/level_store.h"
-#include "editor/save_check.h"
+#include "editor/search_worker.h"
 #include "model/level_files.h"
 
 EditorStateValues Editor;
@@ -44,71 +46,76 @@ bool AddNodeOrToggleArm(std::int64_t x, std::int64_t y, EditorLevel& changed) {
   return arm && ToggleArm(changed.picture, *cell, *arm);
 }
 
-void Save(const EditorLevel& level, const LevelSource& source, std::int64_t effort) {
-  std::string error;
-  const std::string comment =
-      "made with the level editor\nsearch effort: " + std::to_string(effort);
-  if (!StoreLevel(Editor.levelNumber, source, comment, error)) {
-    SayMessage("Not saved: " + error, MessageTone::Bad);
-    return;
-  }
+void AskQuestion(QuestionPurpose purpose, std::string text) {
+  Editor.question = purpose;
+  Editor.questionText = std::move(text);
+  Editor.mode = EditorMode::Question;
+}
+
+// A fresh level in place of the one being edited: no history, nothing unsaved, nothing judged.
+void TakeOpenedLevel(const EditorLevel& level) {
+  Editor.level = level;
   Editor.saved = level;
-  if (Editor.levelNumber > LevelCount) {
-    LevelCount = Editor.levelNumber;
-  }
-  SayMessage("Saved as " + LevelFilePath(Editor.levelNumber), MessageTone::Good);
+  Editor.undo.clear();
+  Editor.redo.clear();
+  Editor.summarisedStart.reset();
+  Editor.summary = {};
+  Editor.steppedMark.reset();
 }
 
-// Parses "pieces seed": two whole numbers, pieces 2..40.
-bool ParseGenerateRequest(const std::string& text, int& pieces, std::uint32_t& seed) {
-  std::istringstream in(text);
-  long long pieceCount = 0;
-  long long seedValue = 0;
-  std::string rest;
-  if (!(in >> pieceCount >> seedValue) || (in >> rest) || pieceCount < 2 || pieceCount > 40 ||
-      seedValue < 0 || seedValue > 0xFFFFFFFFLL) {
-    return false;
+// Says how the level was opened, and looks for its formed picture when it came without one.
+void ReportOpened(const OpenedLevel& opened, const std::string& what) {
+  if (!opened.error.empty()) {
+    SayMessage(opened.error, MessageTone::Bad);
+  } else if (!opened.note.empty()) {
+    SayMessage(opened.note, MessageTone::Bad);
+  } else {
+    SayMessage((opened.level ? "Opened " : "New ") + what, MessageTone::Plain);
   }
-  pieces = static_cast<int>(pieceCount);
-  seed = static_cast<std::uint32_t>(seedValue);
-  return true;
+  if (opened.pictureUnknown) {
+    FindPictureOfOpenedLevel();
+  }
 }
 
-void OpenTypedLevel() {
+bool IsTypedLevelNumber(const std::string& typed) {
+  return !typed.empty() && typed.size() <= 4 &&
+         typed.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Opens the typed level number, or the typed path of a level file, asking first when the level
+// being edited has unsaved changes.
+void OpenTyped() {
   const std::string& typed = Editor.typed;
-  const bool digits = !typed.empty() && typed.size() <= 4 &&
-                      typed.find_first_not_of("0123456789") == std::string::npos;
-  const std::int64_t number = digits ? std::stoll(typed) : 0;
-  if (number < 1 || number > LevelCount + 1) {
-    SayMessage("Levels 1 to " + std::to_string(LevelCount + 1) + " can be opened",
-               MessageTone::Bad);
-    return;
+  Editor.fileToOpen.clear();
+  Editor.levelToOpen = 0;
+  std::string what;
+  if (IsTypedLevelNumber(typed)) {
+    const std::int64_t number = std::stoll(typed);
+    if (number < 1 || number > LevelCount + 1) {
+      SayMessage(
+          "Levels 1 to " + std::to_string(LevelCount + 1) + " can be opened, or a file by its path",
+          MessageTone::Bad);
+      return;
+    }
+    Editor.levelToOpen = number;
+    what = "level " + std::to_string(number);
+  } else {
+    // A path as typed, "~/" meaning the home folder, relative ones from where the editor works.
+    std::string path = typed;
+    const char* home = std::getenv("HOME");
+    if (path.rfind("~/", 0) == 0 && home != nullptr) {
+      path = std::string(home) + path.substr(1);
+    }
+    std::error_code error;
+    Editor.fileToOpen = std::filesystem::absolute(path, error).lexically_normal().string();
+    what = path;
   }
   if (HasUnsavedChanges()) {
-    Editor.levelToOpen = number;
-    Editor.question = QuestionPurpose::OpenAnyway;
-    Editor.mode = EditorMode::Question;
+    AskQuestion(QuestionPurpose::OpenAnyway, "Open " + what + " without saving this one?");
     return;
   }
-  OpenLevelInEditor(number);
-}
-
-void GenerateTyped() {
-  int pieces = 0;
-  std::uint32_t seed = 0;
-  if (!ParseGenerateRequest(Editor.typed, pieces, seed)) {
-    SayMessage("Type the number of pieces (2 to 40) and a seed, as in: 8 1", MessageTone::Bad);
-    return;
-  }
-  EditorLevel changed = Editor.level;
-  const std::string error = GenerateInto(changed, pieces, seed);
-  if (!error.empty()) {
-    SayMessage(error, MessageTone::Bad);
-    return;
-  }
-  CommitEdit(changed);
-  SayMessage("Generated " + std::to_string(pieces) + " pieces from seed " + std::to_string(seed),
-             MessageTone::Good);
+  Editor.question = QuestionPurpose::OpenAnyway;
+  AnswerQuestion(true);
 }
 
 }  // namespace
@@ -125,17 +132,33 @@ void SayMessage(std::string message, MessageTone tone) {
 void OpenLevelInEditor(std::int64_t levelNumber) {
   const OpenedLevel opened = OpenLevel(levelNumber);
   Editor.levelNumber = levelNumber;
-  Editor.level = opened.level.value_or(EditorLevel{});
-  Editor.saved = Editor.level;
-  Editor.undo.clear();
-  Editor.redo.clear();
-  if (!opened.error.empty()) {
+  Editor.openedFile.clear();
+  TakeOpenedLevel(opened.level.value_or(EditorLevel{}));
+  ReportOpened(opened, "level " + std::to_string(levelNumber));
+}
+
+void OpenFileInEditor(const std::string& path) {
+  const OpenedLevel opened = OpenLevelAt(path);
+  if (!opened.level) {
     SayMessage(opened.error, MessageTone::Bad);
-  } else if (opened.level) {
-    SayMessage("Opened level " + std::to_string(levelNumber), MessageTone::Plain);
-  } else {
-    SayMessage("New level " + std::to_string(levelNumber), MessageTone::Plain);
+    return;
   }
+  Editor.levelNumber = LevelCount + 1;
+  Editor.openedFile = path;
+  TakeOpenedLevel(*opened.level);
+  ReportOpened(opened, path + ": Ctrl+S adds it as level " + std::to_string(Editor.levelNumber));
+}
+
+void OfferUnsavedEdits() {
+  std::optional<UnsavedEdits> edits = ReadUnsavedEdits();
+  if (!edits) {
+    return;
+  }
+  const std::string whose =
+      edits->openedFile.empty() ? "level " + std::to_string(edits->levelNumber) : edits->openedFile;
+  Editor.offeredEdits = std::move(edits);
+  AskQuestion(QuestionPurpose::Restore,
+              "Bring back the unsaved edits of " + whose + " from the last run?");
 }
 
 void CommitEdit(const EditorLevel& changed) {
@@ -162,6 +185,20 @@ void StepHistory(std::vector<EditorLevel>& take, std::vector<EditorLevel>& keep,
   Editor.level = take.back();
   take.pop_back();
   SayMessage("", MessageTone::Plain);
+}
+
+// The recovered edits become the level, unsaved, on top of what their level holds on disk.
+void RestoreOfferedEdits() {
+  const UnsavedEdits edits = *Editor.offeredEdits;
+  Editor.offeredEdits.reset();
+  if (edits.levelNumber <= LevelCount + 1 && edits.openedFile.empty()) {
+    OpenLevelInEditor(edits.levelNumber);
+  } else {
+    OpenLevelInEditor(LevelCount + 1);
+    Editor.openedFile = edits.openedFile;
+  }
+  CommitEdit(edits.level);
+  SayMessage("Brought back the unsaved edits: Ctrl+S saves them", MessageTone::Good);
 }
 
 }  // namespace
@@ -216,19 +253,12 @@ void BackToPictureAction() {
   CommitEdit(changed);
 }
 
-void SaveAction(bool confirmed) {
-  const SaveVerdict verdict = JudgeSave(Editor.level);
-  if (verdict.kind == SaveVerdictKind::Refused) {
-    SayMessage(verdict.message, MessageTone::Bad);
+void EscapeAction() {
+  if (CancelSearch()) {
+    SayMessage("Stopped: " + SearchActivity(), MessageTone::Plain);
     return;
   }
-  if (verdict.kind == SaveVerdictKind::AskFirst && !confirmed) {
-    SayMessage(verdict.message, MessageTone::Bad);
-    Editor.question = QuestionPurpose::SaveAnyway;
-    Editor.mode = EditorMode::Question;
-    return;
-  }
-  Save(Editor.level, verdict.source, verdict.effort);
+  LeaveAction();
 }
 
 void LeaveAction() {
@@ -236,40 +266,111 @@ void LeaveAction() {
     Editor.leaving = true;
     return;
   }
-  Editor.question = QuestionPurpose::Leave;
-  Editor.mode = EditorMode::Question;
+  AskQuestion(QuestionPurpose::Leave, "Leave without saving?");
+}
+
+void StepMarkAction() {
+  const std::vector<Cell>& marks = Editor.summary.differing;
+  if (marks.empty()) {
+    SayMessage("No marks: M steps through them when more than one arrangement forms the level",
+               MessageTone::Plain);
+    return;
+  }
+  const std::size_t next = Editor.steppedMark ? (*Editor.steppedMark + 1) % marks.size() : 0;
+  Editor.steppedMark = next;
+  const Cell cell = marks[next];
+  const auto describe = [](int value) {
+    return value > 0 ? "piece " + std::to_string(value) : std::string("no piece");
+  };
+  SayMessage("Mark " + std::to_string(next + 1) + " of " + std::to_string(marks.size()) + " at (" +
+                 std::to_string(cell.column) + ", " + std::to_string(cell.row) +
+                 "): " + describe(Editor.summary.first[cell]) + " here, " +
+                 describe(Editor.summary.second[cell]) + " in another arrangement",
+             MessageTone::Plain);
 }
 
 void StartPrompt(PromptPurpose purpose) {
   Editor.prompt = purpose;
-  Editor.typed.clear();
+  Editor.typed = purpose == PromptPurpose::Name ? Editor.level.name : std::string();
   Editor.mode = EditorMode::Prompt;
 }
 
 void FinishPrompt() {
   Editor.mode = EditorMode::Editing;
-  if (Editor.prompt == PromptPurpose::Open) {
-    OpenTypedLevel();
-  } else {
-    GenerateTyped();
+  switch (Editor.prompt) {
+    case PromptPurpose::Open:
+      OpenTyped();
+      break;
+    case PromptPurpose::Generate:
+      GenerateTyped();
+      break;
+    case PromptPurpose::Name: {
+      EditorLevel changed = Editor.level;
+      changed.name = Editor.typed.empty() ? std::string("Untitled") : Editor.typed;
+      CommitEdit(changed);
+      SayMessage("Named \"" + changed.name + "\"", MessageTone::Plain);
+      break;
+    }
   }
 }
 
 void AnswerQuestion(bool goAhead) {
   Editor.mode = EditorMode::Editing;
+  SayMessage("", MessageTone::Plain);
   if (!goAhead) {
-    SayMessage("", MessageTone::Plain);
+    if (Editor.question == QuestionPurpose::Restore) {
+      Editor.offeredEdits.reset();
+      ForgetUnsavedEdits();
+    }
     return;
   }
   switch (Editor.question) {
     case QuestionPurpose::Leave:
+      // Leaving without saving is the author's choice: the recovery file goes too.
+      ForgetUnsavedEdits();
+      Editor.keptEdits.reset();
       Editor.leaving = true;
       break;
     case QuestionPurpose::SaveAnyway:
       SaveAction(true);
       break;
     case QuestionPurpose::OpenAnyway:
-      OpenLevelInEditor(Editor.levelToOpen);
+      if (Editor.fileToOpen.empty()) {
+        OpenLevelInEditor(Editor.levelToOpen);
+      } else {
+        OpenFileInEditor(Editor.fileToOpen);
+      }
+      break;
+    case QuestionPurpose::Restore:
+      RestoreOfferedEdits();
       break;
   }
+}
+
+void KeepRecoveryUpToDate() {
+  if (!HasUnsavedChanges()) {
+    if (Editor.keptEdits) {
+      ForgetUnsavedEdits();
+      Editor.keptEdits.reset();
+    }
+    return;
+  }
+  const UnsavedEdits edits{Editor.levelNumber, Editor.openedFile, Editor.level};
+  if (Editor.keptEdits == edits) {
+    return;
+  }
+  std::string error;
+  if (!KeepUnsavedEdits(edits, error)) {
+    SayMessage("Unsaved edits cannot be kept for a crash: " + error, MessageTone::Bad);
+  }
+  // Not tried again every frame: the next edit tries again.
+  Editor.keptEdits = edits;
+}
+
+bool Busy() {
+  return SearchRunning();
+}
+
+void SayBusy() {
+  SayMessage(SearchActivity() + " is still running: Escape stops it", MessageTone::Plain);
 }

@@ -1,12 +1,13 @@
 // level_store.cpp: reading a level in either form and writing both forms.
 #include "editor/level_store.h"
 
+#include <filesystem>
+
 #include "editor/atomic_file.h"
 #include "model/level_files.h"
 #include "platform/common/regular_file.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
-#include "tools/levels/solver.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";
@@ -14,81 +15,159 @@ std::string LevelSourcePath(std::int64_t level) {
 
 namespace {
 
-EditorLevel FromSource(const LevelSource& source) {
-  EditorLevel level;
-  level.name = source.name;
-  level.picture = source.solved == Board{} ? source.start : source.solved;
-  if (source.solved == Board{}) {
-    const SolveResult solved = SolveLevel(source.start, 1);
-    if (!solved.found.empty()) {
-      level.picture = solved.found.front();
-    }
-  }
-  if (level.picture != source.start) {
-    level.start = source.start;
-  }
-  return level;
+OpenedLevel Failed(std::string error) {
+  OpenedLevel opened;
+  opened.error = std::move(error);
+  return opened;
 }
 
 // Level files and sources are a few kilobytes; a file far larger is no level.
 constexpr std::uint64_t LevelFileSizeLimit = 1 << 20;
 
-// A level file read whole. Only a regular file is read, so that a FIFO or a device in the levels
-// folder cannot hold the editor: like a missing file, it gives no file at all.
-struct LevelFileRead {
+// A file read whole. Only a regular file is read, so that a FIFO or a device cannot hold the
+// editor: like a missing file, it gives no file at all.
+struct WholeFile {
   bool present = false;
+  bool regular = false;
   std::optional<std::vector<std::uint8_t>> bytes;  // empty when present but unreadable
 };
 
-LevelFileRead ReadLevelFile(const std::string& path) {
+WholeFile ReadWhole(const std::string& path) {
   RegularFile file = OpenRegularFile(path);
   if (!file.IsOpen()) {
-    const FileOpenProblem problem = file.Problem();
-    return {problem == FileOpenProblem::Unreadable, std::nullopt};
+    return {file.Problem() == FileOpenProblem::Unreadable, false, std::nullopt};
   }
   if (file.Size() > LevelFileSizeLimit) {
-    return {true, std::nullopt};
+    return {true, true, std::nullopt};
   }
-  return {true, file.Read(file.Size())};
+  return {true, true, file.Read(file.Size())};
+}
+
+ParseResult ParseSource(const std::string& path, const WholeFile& read) {
+  if (!read.bytes) {
+    return {std::nullopt, "cannot read " + path};
+  }
+  ParseResult result = ParseLevelText(std::string(read.bytes->begin(), read.bytes->end()));
+  if (!result.level) {
+    result.error = path + ": " + result.error;
+  }
+  return result;
+}
+
+OpenedLevel FromSource(const LevelSource& source) {
+  OpenedLevel opened;
+  EditorLevel level;
+  level.name = source.name.empty() ? std::string("Untitled") : source.name;
+  if (source.solved == Board{}) {
+    level.picture = source.start;
+    opened.pictureUnknown = true;
+  } else {
+    level.picture = source.solved;
+  }
+  if (opened.pictureUnknown || level.picture != source.start) {
+    level.start = source.start;
+  }
+  opened.level = level;
+  return opened;
+}
+
+struct DecodedFile {
+  std::optional<Board> board;
+  std::string error;
+};
+
+DecodedFile DecodeRead(const std::string& path, const WholeFile& read) {
+  const auto& bytes = read.bytes;
+  if (!bytes) {
+    return {std::nullopt, path + " cannot be read"};
+  }
+  DecodeResult decoded = DecodeLevelFile(*bytes);
+  return {decoded.board, decoded.board ? std::string() : path + ": " + decoded.error};
+}
+
+OpenedLevel FromBoard(const Board& start, std::string name) {
+  return FromSource(LevelSource{std::move(name), Board{}, start});
 }
 
 }  // namespace
 
 OpenedLevel OpenLevel(std::int64_t level) {
-  OpenedLevel opened;
   const std::string sourcePath = LevelSourcePath(level);
-  if (const LevelFileRead source = ReadLevelFile(sourcePath); source.present) {
-    const ParseResult parsed =
-        source.bytes ? ParseLevelText(std::string(source.bytes->begin(), source.bytes->end()))
-                     : ParseResult{std::nullopt, "cannot read " + sourcePath};
-    if (!parsed.level) {
-      opened.error = sourcePath + ": " + parsed.error;
-      return opened;
-    }
-    opened.level = FromSource(*parsed.level);
-    return opened;
-  }
   const std::string filePath = LevelFilePath(level);
-  const LevelFileRead file = ReadLevelFile(filePath);
-  if (!file.present) {
-    return opened;
+  const WholeFile sourceRead = ReadWhole(sourcePath);
+  const WholeFile fileRead = ReadWhole(filePath);
+  const bool haveSource = sourceRead.present;
+  const bool haveFile = fileRead.present;
+  const std::string name = "Level " + std::to_string(level);
+  if (!haveSource && !haveFile) {
+    return {};
   }
-  const auto& bytes = file.bytes;
-  const DecodeResult decoded = bytes ? DecodeLevelFile(*bytes) : DecodeResult{};
-  if (!decoded.board) {
-    opened.error = filePath + ": " + (bytes ? decoded.error : std::string("cannot be read"));
-    return opened;
+  const ParseResult parsed = haveSource ? ParseSource(sourcePath, sourceRead) : ParseResult{};
+  const DecodedFile file = haveFile ? DecodeRead(filePath, fileRead) : DecodedFile{};
+  if (!haveFile) {
+    if (!parsed.level) {
+      return Failed(parsed.error);
+    }
+    return FromSource(*parsed.level);
   }
-  LevelSource source;
-  source.name = "Level " + std::to_string(level);
-  source.start = *decoded.board;
-  opened.level = FromSource(source);
+  if (!file.board) {
+    return Failed(file.error);
+  }
+  if (parsed.level && parsed.level->start == *file.board) {
+    return FromSource(*parsed.level);
+  }
+  OpenedLevel opened = FromBoard(*file.board, parsed.level ? parsed.level->name : name);
+  if (haveSource) {
+    opened.note = parsed.level ? sourcePath + " does not match " + filePath +
+                                     ": opened the level file, which the game plays"
+                               : sourcePath + " cannot be used (" + parsed.error +
+                                     "): opened the level file, which the game plays";
+  }
   return opened;
 }
 
-bool StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment,
-                std::string& error) {
+OpenedLevel OpenLevelAt(const std::string& path) {
+  // Only a regular file: reading a pipe or a device could wait for ever.
+  const WholeFile read = ReadWhole(path);
+  if (!read.regular) {
+    const RegularFile probe = OpenRegularFile(path);
+    return Failed(probe.Problem() == FileOpenProblem::Missing
+                      ? path + " does not exist"
+                      : path + " is not a level source or level file");
+  }
+  const ParseResult parsed = ParseSource(path, read);
+  if (parsed.level) {
+    return FromSource(*parsed.level);
+  }
+  const DecodedFile file = DecodeRead(path, read);
+  if (file.board) {
+    return FromBoard(*file.board, std::filesystem::path(path).stem().string());
+  }
+  // Name the failure of the form the file most likely meant to be.
+  const bool looksLikeSource = std::filesystem::path(path).extension() == ".txt";
+  return Failed(looksLikeSource ? parsed.error
+                                : path + " is neither a level source nor a level file");
+}
+
+StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment) {
+  StoreResult result;
   const std::vector<std::uint8_t> bytes = EncodeLevelFile(source.start);
-  return WriteFileAtomically(LevelSourcePath(level), FormatLevelText(source, comment), error) &&
-         WriteFileAtomically(LevelFilePath(level), std::string(bytes.begin(), bytes.end()), error);
+  const std::optional<PreparedFile> levelFile =
+      PrepareFile(LevelFilePath(level), std::string(bytes.begin(), bytes.end()), result.error);
+  if (!levelFile) {
+    return result;
+  }
+  const std::optional<PreparedFile> sourceFile =
+      PrepareFile(LevelSourcePath(level), FormatLevelText(source, comment), result.error);
+  if (!sourceFile) {
+    Discard(*levelFile);
+    return result;
+  }
+  if (!PutInPlace(*levelFile, result.error)) {
+    Discard(*sourceFile);
+    return result;
+  }
+  result.levelFileWritten = true;
+  result.sourceWritten = PutInPlace(*sourceFile, result.error);
+  return result;
 }

@@ -1,5 +1,6 @@
 // level_store.h: the editor's levels in the game folder: "levels/puzzle_N" for the game and, beside
-// it, "levels/puzzle_N.txt", the readable source (the form of the shipped level sources).
+// it, "levels/puzzle_N.txt", the readable source (the form of the shipped level sources); and
+// levels in either form from any other path.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,26 @@ std::string LevelSourcePath(std::int64_t level);
 
 struct OpenedLevel {
   std::optional<EditorLevel> level;  // none when neither file exists: a new level
-  std::string error;                 // set when a file exists but cannot be read
+  // The file gave only a start: the level's picture is the start until a search finds an
+  // arrangement that forms it.
+  bool pictureUnknown = false;
+  std::string error;  // set when a file exists but cannot be read
+  std::string note;   // what the author should know about how it was read
 };
-// Reads level `level` from its source when there is one, else from its level file, whose formed
-// picture is then the solver's first arrangement (or the start itself when none forms it).
+// Reads level `level` from its source, else from its level file. A source whose start is not the
+// level file's (a save cut short between its two files) gives way to the level file, which is what
+// the game plays, and the note says so.
 OpenedLevel OpenLevel(std::int64_t level);
+// Reads a level source or a level file from any path, judged by its contents.
+OpenedLevel OpenLevelAt(const std::string& path);
 
-// Writes the source and then the level file, each atomically. False with `error` on failure.
-bool StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment,
-                std::string& error);
+struct StoreResult {
+  bool levelFileWritten = false;  // the game now plays the new level
+  bool sourceWritten = false;
+  std::string error;
+};
+// Writes the level file and its source as a pair: both are written in full under temporary names
+// before either replaces its old file, the level file first. A full disk or a write error leaves
+// both old files; only a crash between the two renames leaves a new level file beside an old
+// source, which OpenLevel then sets aside.
+StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment);

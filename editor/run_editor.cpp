@@ -8,8 +8,9 @@
 #include "editor/command_line.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
-#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
+#include "frame_parts/screen_layout.h"
+#include "frame_parts/version.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
@@ -20,8 +21,12 @@ int RunEditor(const std::vector<std::string>& arguments) {
     std::cout << EditorUsage();
     return 0;
   }
+  if (parsed.version) {
+    std::cout << "quorvane-editor " << QuorvaneVersion << "\n";
+    return 0;
+  }
   if (!parsed.error.empty()) {
-    std::cerr << "quorvane-editor: " << parsed.error << "\n" << EditorUsage();
+    std::cerr << "quorvane-editor: " << parsed.error << "\n";
     return 2;
   }
   // The game reads everything relative to its folder; so does the editor, through the same code.
@@ -40,11 +45,16 @@ int RunEditor(const std::vector<std::string>& arguments) {
     return 2;
   }
 
-  Editor = EditorStateValues{};
-  OpenLevelInEditor(level);
   OpenDisplay("Quorvane level editor");
   LoadPlayAssets();
   InitBoardGeometry(ScreenLayout.ScreenWidth, ScreenLayout.ScreenHeight);
+  // Opened once the board's geometry is known; a file is read as the folder's next level.
+  Editor = EditorStateValues{};
+  OpenLevelInEditor(level);
+  if (!parsed.file.empty()) {
+    OpenFileInEditor(parsed.file);
+  }
+  OfferUnsavedEdits();
   RunEditorScreen();
   ShutdownPlatform();
   return 0;

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "tools/levels/proof.h"
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/safe_area.h"
 #include "tools/levels/shipped_level_rules.h"
 #include "tools/levels/solver.h"
@@ -41,12 +43,21 @@ std::string CutNodeWarning(const Board& start) {
 
 }  // namespace
 
-SaveVerdict JudgeSave(const EditorLevel& level) {
+SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   const Board& start = StartOf(level);
   if (PieceMasks(start).empty()) {
     return Refuse("Nothing to save: the level has no pieces");
   }
-  const SolveResult result = SolveLevel(start, 2);
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    return Refuse("Not saved: " + *why);
+  }
+  const SolveResult result = ProveArrangements(start, 2, control);
+  if (result.end != SearchEnd::Finished && result.solutions < 2) {
+    // Stopped before it could tell: nothing is saved as proven.
+    SaveVerdict verdict = Refuse("");
+    verdict.searchEnd = result.end;
+    return verdict;
+  }
   if (result.solutions == 0) {
     return Refuse("Not saved: no arrangement of these pieces is formed");
   }
@@ -55,7 +66,6 @@ SaveVerdict JudgeSave(const EditorLevel& level) {
   }
   SaveVerdict verdict;
   verdict.source = {level.name, SolvedGridFor(level, start, result), start};
-  verdict.effort = result.explored;
   const std::vector<std::string> problems = CheckSource(verdict.source, NodePlaces::Anywhere);
   if (!problems.empty()) {
     return Refuse("Not saved: " + problems.front());

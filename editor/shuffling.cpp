@@ -1,12 +1,64 @@
 // shuffling.cpp: the editor's use of the level tool's scrambler, generator and solver.
 #include "editor/shuffling.h"
 
+#include <algorithm>
+
 #include "tools/levels/generator.h"
+#include "tools/levels/proof.h"
+#include "tools/levels/quick_refusal.h"
 #include "tools/levels/solver.h"
 
-StartSummary SummariseStart(const Board& start) {
-  const SolveResult result = SolveLevel(start, 2);
-  return {result.solutions == 1, result.explored};
+namespace {
+
+std::vector<int> SortedMasks(const Board& board) {
+  std::vector<int> masks = PieceMasks(board);
+  std::sort(masks.begin(), masks.end());
+  return masks;
+}
+
+// Two different arrangements, the author's picture first when it forms the start's pieces (it need
+// not be among those the proof found), else the first two found.
+void PickTwo(const SolveResult& result, const Board& start, const Board& picture,
+             StartSummary& summary) {
+  const bool pictureForms = Formed(picture) && NodeCells(picture) == NodeCells(start) &&
+                            SortedMasks(picture) == SortedMasks(start);
+  summary.first = pictureForms ? picture : result.found[0];
+  for (const Board& found : result.found) {
+    if (!SameLayout(found, summary.first)) {
+      summary.second = found;
+      break;
+    }
+  }
+  summary.differing = DifferingNodes(summary.first, summary.second);
+}
+
+}  // namespace
+
+StartSummary SummariseStart(const Board& start, const Board& picture, SearchControl& control) {
+  StartSummary summary;
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    summary.uniqueness = Uniqueness::None;
+    summary.refusal = *why;
+    return summary;
+  }
+  // The fast proof tells how many arrangements there are; the difficulty is the solver's effort,
+  // a longer search of its own.
+  const SolveResult proof = ProveArrangements(start, 2, &control);
+  summary.end = proof.end;
+  if (proof.solutions >= 2 && proof.found.size() >= 2) {
+    summary.uniqueness = Uniqueness::Several;
+    PickTwo(proof, start, picture, summary);
+  } else if (proof.end != SearchEnd::Finished) {
+    return summary;
+  } else {
+    summary.uniqueness = proof.solutions == 1 ? Uniqueness::Unique : Uniqueness::None;
+  }
+  if (summary.uniqueness != Uniqueness::None) {
+    const SolveResult solved = SolveLevel(start, 2, &control);
+    summary.difficultyEnd = solved.end;
+    summary.effort = solved.explored;
+  }
+  return summary;
 }
 
 std::string ShuffleLevel(EditorLevel& level) {
@@ -25,13 +77,14 @@ std::string ShuffleLevel(EditorLevel& level) {
   return "";
 }
 
-std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed) {
+std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed,
+                         SearchControl& control) {
   GeneratorSettings settings;
   settings.seed = seed;
   settings.pieces = pieces;
   // Two spare nodes, as the level tool's default settings have.
   settings.nodes = pieces + 2;
-  const std::optional<GeneratedLevel> generated = GenerateLevel(settings);
+  const std::optional<GeneratedLevel> generated = GenerateLevel(settings, &control);
   if (!generated) {
     return "No level of " + std::to_string(pieces) + " pieces came from seed " +
            std::to_string(seed);
@@ -41,4 +94,12 @@ std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed) {
   level.start = generated->level.start;
   level.shuffleSeed = seed;
   return "";
+}
+
+std::optional<Board> FindPicture(const Board& start, SearchControl& control) {
+  const SolveResult result = SolveLevel(start, 1, &control);
+  if (result.found.empty()) {
+    return std::nullopt;
+  }
+  return result.found.front();
 }

@@ -126,6 +126,9 @@ bool EscapeDownInSnapshot();
 struct KeyPress {
   int key = 0;        // 'a'..'z', '0'..'9', ' ', or one of the key codes below
   bool ctrl = false;  // a Control key was down
+  // A character typed as text, as the keyboard layout and Shift make it: `key` is then its
+  // printable ASCII code (32 to 126). The key press that typed it comes as a press of its own.
+  bool typed = false;
 };
 inline constexpr int KeyEscape = 27;
 inline constexpr int KeyEnter = 13;

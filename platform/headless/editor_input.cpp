@@ -44,6 +44,18 @@ void PressKey(int key, bool ctrl) {
   Scheduled.push_back({StepsAdded(), KeyPress{key, ctrl}});
 }
 
+void TypeText(const std::string& text) {
+  // A step takes at most a burst a person could type between two frames.
+  constexpr std::size_t CharactersPerStep = 16;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (index % CharactersPerStep == 0) {
+      Hover(LastScriptX(), LastScriptY());
+    }
+    const auto code = static_cast<unsigned char>(text[index]);
+    Scheduled.push_back({StepsAdded(), KeyPress{.key = code, .typed = true}});
+  }
+}
+
 void RightClick(std::int64_t x, std::int64_t y) {
   Hover(x, y);
   Scheduled.push_back({StepsAdded(), RightButton{}});

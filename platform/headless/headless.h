@@ -90,6 +90,8 @@ void PressEscape();
 void ReleaseEscape();
 // A key press (see KeyPress in platform.h) in a step of its own, at the last position.
 void PressKey(int key, bool ctrl = false);
+// Characters typed as text (printable ASCII), in steps of their own, up to 16 characters a step.
+void TypeText(const std::string& text);
 // A right-button press in a step of its own at (x, y).
 void RightClick(std::int64_t x, std::int64_t y);
 // Steps not yet started.

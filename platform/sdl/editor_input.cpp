@@ -30,11 +30,25 @@ int EditorKeyOf(SDL_Keycode symbol) {
   }
 }
 
+// Text typed in the layout's own characters; only printable ASCII is kept.
+void NoteTypedText(const char* text) {
+  for (const char* character = text; *character != '\0'; ++character) {
+    const int code = static_cast<unsigned char>(*character);
+    if (code >= 32 && code <= 126) {
+      NoteKeyPress({.key = code, .ctrl = false, .typed = true});
+    }
+  }
+}
+
 }  // namespace
 
 void NoteEditorPresses(const SDL_Event& event) {
   if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
     NoteRightPress();
+    return;
+  }
+  if (event.type == SDL_TEXTINPUT) {
+    NoteTypedText(event.text.text);
     return;
   }
   if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {

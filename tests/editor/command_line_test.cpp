@@ -1,12 +1,13 @@
-// The editor's command line: help, and arguments it refuses before any window opens.
+// The editor's command line: help, version, and arguments it refuses before any window opens.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "editor/command_line.h"
 #include "editor/run_editor.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
@@ -14,10 +15,13 @@
 
 namespace {
 
+enum class Output { Usage, Version, OneLineError };
+
 struct ArgumentsCase {
   const char* what;
   std::vector<std::string> arguments;
   int exitCode;
+  Output output;
 };
 
 // Failures name the case.
@@ -37,20 +41,41 @@ TEST_P(CommandLineTest, ExitsWithoutOpeningAWindow) {
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(headless::WindowTitle(), "");
-  EXPECT_NE((out + err).find("usage: quorvane-editor"), std::string::npos);
+  switch (GetParam().output) {
+    case Output::Usage:
+      EXPECT_EQ(out.rfind("usage: quorvane-editor", 0), 0u) << out;
+      EXPECT_EQ(err, "");
+      break;
+    case Output::Version:
+      EXPECT_EQ(out.rfind("quorvane-editor ", 0), 0u) << out;
+      EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+      EXPECT_EQ(err, "");
+      break;
+    case Output::OneLineError:
+      EXPECT_EQ(out, "");
+      EXPECT_EQ(err.rfind("quorvane-editor: ", 0), 0u) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      break;
+  }
   EXPECT_EQ(std::filesystem::current_path(), folder.Path()) << "the folder is entered only to edit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
-    testing::Values(ArgumentsCase{"Help", {"--help"}, 0},
-                    ArgumentsCase{"HelpAfterOtherArguments", {".", "2", "--help"}, 0},
-                    ArgumentsCase{"MissingFolder", {"no_such_folder"}, 2},
-                    ArgumentsCase{"FolderWithoutLevels", {"not_a_game"}, 2},
-                    ArgumentsCase{"LevelZero", {".", "0"}, 2},
-                    ArgumentsCase{"LevelNotANumber", {".", "2a"}, 2},
-                    ArgumentsCase{"LevelTooLarge", {".", "10000"}, 2},
-                    ArgumentsCase{"TooManyArguments", {".", "1", "2"}, 2}),
+    testing::Values(
+        ArgumentsCase{"Help", {"--help"}, 0, Output::Usage},
+        ArgumentsCase{"ShortHelp", {"-h"}, 0, Output::Usage},
+        ArgumentsCase{"HelpAfterOtherArguments", {".", "2", "--help"}, 0, Output::Usage},
+        ArgumentsCase{"Version", {"--version"}, 0, Output::Version},
+        ArgumentsCase{"UnknownOption", {"--frobnicate"}, 2, Output::OneLineError},
+        ArgumentsCase{"UnknownShortOption", {".", "-x"}, 2, Output::OneLineError},
+        ArgumentsCase{"MissingFolder", {"no_such_folder"}, 2, Output::OneLineError},
+        ArgumentsCase{"FolderWithoutLevels", {"not_a_game"}, 2, Output::OneLineError},
+        ArgumentsCase{"LevelZero", {".", "0"}, 2, Output::OneLineError},
+        ArgumentsCase{"LevelTooLarge", {".", "10000"}, 2, Output::OneLineError},
+        ArgumentsCase{"MissingLevelFile", {".", "no_such_level.txt"}, 2, Output::OneLineError},
+        ArgumentsCase{"FolderAsLevelFile", {".", "not_a_game"}, 2, Output::OneLineError},
+        ArgumentsCase{"TooManyArguments", {".", "1", "2"}, 2, Output::OneLineError}),
     [](const testing::TestParamInfo<ArgumentsCase>& param) { return param.param.what; });
 
 TEST(CommandLineGapTest, ALevelPastTheNextNewOneIsRefused) {
@@ -60,6 +85,22 @@ TEST(CommandLineGapTest, ALevelPastTheNextNewOneIsRefused) {
   EXPECT_EQ(RunEditor({".", "2"}), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("gap after level 0"), std::string::npos);
   EXPECT_EQ(headless::WindowTitle(), "");
+}
+
+// A file, alone or after the folder, is read from where the editor was started, whatever folder
+// it then works in.
+TEST(CommandLineFileTest, AFileIsNamedByItsAbsolutePath) {
+  TemporaryGameFolder folder;
+  std::ofstream("friend.txt") << "start:\n";
+  const std::string absolute = (folder.Path() / "friend.txt").string();
+  const EditorArguments alone = ParseEditorArguments({"friend.txt"});
+  EXPECT_EQ(alone.error, "");
+  EXPECT_EQ(alone.folder, ".");
+  EXPECT_EQ(alone.file, absolute);
+  const EditorArguments afterFolder = ParseEditorArguments({".", "./friend.txt"});
+  EXPECT_EQ(afterFolder.error, "");
+  EXPECT_EQ(afterFolder.file, absolute);
+  EXPECT_FALSE(afterFolder.level);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "editor/search_worker.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -21,6 +22,19 @@ void ResetHeadlessForEditor() {
   headless::Reset();
   headless::SetScreenSize(1920, 1080);
   headless::SetFrameLimit(EditorFrameLimit);
+  SetSearchBudget(5.0);
+  ObserveEditorFrames(nullptr);
+  headless::Hover(-1, -1);
+}
+
+void ObserveEditorFrames(headless::FrameObserver observer) {
+  headless::SetFrameObserver(
+      [observer = std::move(observer)](const Image& framebuffer, std::int64_t frame) {
+        WaitForSearchEnd();
+        if (observer) {
+          observer(framebuffer, frame);
+        }
+      });
 }
 
 void ClickCell(Cell cell) {
@@ -57,6 +71,11 @@ void BuildByClicks(const Board& picture) {
 
 void PressKey(int key) {
   headless::PressKey(key, false);
+}
+
+void TypeLine(const std::string& text) {
+  headless::TypeText(text);
+  headless::PressKey(KeyEnter);
 }
 
 void PressCtrl(int key) {

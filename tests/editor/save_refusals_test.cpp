@@ -46,7 +46,7 @@ TEST_P(SaveRefusalTest, NothingIsWrittenAndTheReasonIsShown) {
   TemporaryGameFolder folder;
   WriteStartFixture(GetParam().start);
   int refusalFrames = 0;
-  headless::SetFrameObserver([&refusalFrames](const Image&, std::int64_t) {
+  ObserveEditorFrames([&refusalFrames](const Image&, std::int64_t) {
     for (std::int64_t x = 300; x < 1620; ++x) {
       for (std::int64_t y = 46; y < 90; ++y) {
         const Rgb pixel = headless::PixelAt(x, y);
@@ -71,8 +71,14 @@ TEST_P(SaveRefusalTest, NothingIsWrittenAndTheReasonIsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, SaveRefusalTest,
     testing::Values(
-        // One piece whose arm has nothing to link with, whatever node it stands on.
-        RefusalCase{"CannotBeFormed", BoardOf({{{6, 4}, 2}, {{7, 4}, FreeNode}}), "no arrangement"},
+        // One piece whose arm has nothing to link with: told by counting, before any search.
+        RefusalCase{"ArmWithoutPartner", BoardOf({{{6, 4}, 2}, {{7, 4}, FreeNode}}),
+                    "needs the opposite arm"},
+        // Arms that pair by count, and nodes with room for each pair, but both pairs need the
+        // triangle's corner (6, 4): only the search tells.
+        RefusalCase{"CannotBeFormed",
+                    BoardOf({{{6, 4}, 2}, {{7, 4}, 32}, {{6, 5}, 16}, {{10, 6}, 4}}),
+                    "no arrangement"},
         // Two linked pieces, never shuffled.
         RefusalCase{"FormedAtStart", BoardOf({{{6, 4}, 2}, {{7, 4}, 16}}), "formed at its start"}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.what; });
@@ -108,17 +114,18 @@ std::optional<std::string> SaveAnswering(const Board& start, int answer) {
   ResetHeadlessForEditor();
   WriteStartFixture(start);
   std::optional<std::string> asked;
-  headless::SetFrameObserver([&asked](const Image&, std::int64_t) {
+  ObserveEditorFrames([&asked](const Image&, std::int64_t) {
     if (Editor.mode == EditorMode::Question && !asked) {
-      asked = Editor.message;
+      asked = Editor.questionText;
     }
   });
   PressCtrl('s');
+  headless::Hover(960, 540);  // the frame in which the save check ends and asks
   PressKey(answer);
   PressKey(KeyEscape);  // leaves (twice when the question was cancelled and changes remain)
   PressKey(KeyEscape);
   EXPECT_EQ(RunEditor({".", "1"}), 0);
-  headless::SetFrameObserver({});
+  headless::SetFrameObserver(nullptr);
   return asked;
 }
 

@@ -1,0 +1,188 @@
+// editor_searches.cpp: proving, saving, generating and finding a picture, off the frame loop.
+#include "editor/editor_searches.h"
+
+#include <sstream>
+
+#include "editor/editor_state.h"
+#include "editor/level_store.h"
+#include "editor/save_check.h"
+#include "editor/search_worker.h"
+#include "model/level_files.h"
+
+namespace {
+
+// Parses "pieces seed": two whole numbers, pieces 2..40.
+bool ParseGenerateRequest(const std::string& text, int& pieces, std::uint32_t& seed) {
+  std::istringstream in(text);
+  long long pieceCount = 0;
+  long long seedValue = 0;
+  std::string rest;
+  if (!(in >> pieceCount >> seedValue) || (in >> rest) || pieceCount < 2 || pieceCount > 40 ||
+      seedValue < 0 || seedValue > 0xFFFFFFFFLL) {
+    return false;
+  }
+  pieces = static_cast<int>(pieceCount);
+  seed = static_cast<std::uint32_t>(seedValue);
+  return true;
+}
+
+// What a search that stopped early says: the author asked for it, or the budget ran out.
+std::string StoppedText(SearchEnd end, const std::string& outOfTime) {
+  return end == SearchEnd::Cancelled ? std::string("Stopped")
+                                     : outOfTime + " within " + BudgetText();
+}
+
+// The comment records the difficulty when the solver measured it for this very start.
+std::string SaveComment(const Board& start) {
+  std::string comment = "made with the level editor";
+  const StartSummary& summary = Editor.summary;
+  if (Editor.summarisedStart == start && summary.uniqueness != Uniqueness::Unknown &&
+      summary.difficultyEnd == SearchEnd::Finished) {
+    comment += "\nsearch effort: " + std::to_string(summary.effort);
+  }
+  return comment;
+}
+
+void Store(const EditorLevel& level, const LevelSource& source) {
+  const std::string comment = SaveComment(source.start);
+  const StoreResult stored = StoreLevel(Editor.levelNumber, source, comment);
+  const std::string levelFile = LevelFilePath(Editor.levelNumber);
+  if (!stored.levelFileWritten) {
+    SayMessage("Not saved: " + stored.error, MessageTone::Bad);
+    return;
+  }
+  // The game plays the level from now on, whatever became of its source.
+  Editor.saved = level;
+  Editor.openedFile.clear();
+  if (Editor.levelNumber > LevelCount) {
+    LevelCount = Editor.levelNumber;
+  }
+  if (!stored.sourceWritten) {
+    SayMessage("Saved " + levelFile + ", but not its source: " + stored.error, MessageTone::Bad);
+    return;
+  }
+  SayMessage("Saved as " + levelFile, MessageTone::Good);
+}
+
+// The save's verdict, taken on the frame loop once the search has judged the level.
+void TakeVerdict(const EditorLevel& level, const SaveVerdict& verdict, bool confirmed) {
+  if (verdict.searchEnd != SearchEnd::Finished) {
+    SayMessage("Not saved: " + StoppedText(verdict.searchEnd, "could not prove this level unique"),
+               MessageTone::Bad);
+    return;
+  }
+  if (verdict.kind == SaveVerdictKind::Refused) {
+    SayMessage(verdict.message, MessageTone::Bad);
+    return;
+  }
+  if (verdict.kind == SaveVerdictKind::AskFirst && !confirmed) {
+    Editor.question = QuestionPurpose::SaveAnyway;
+    Editor.questionText = verdict.message;
+    Editor.mode = EditorMode::Question;
+    return;
+  }
+  Store(level, verdict.source);
+}
+
+}  // namespace
+
+void FindPictureOfOpenedLevel() {
+  const Board start = StartOf(Editor.level);
+  StartSearch("Looking for the formed picture", [start](SearchControl& control) -> SearchOutcome {
+    const std::optional<Board> picture = FindPicture(start, control);
+    const SearchEnd end = StopReason(control);
+    return [start, picture, end] {
+      // Only the level as it was opened gets the picture; the author cannot edit meanwhile.
+      if (StartOf(Editor.level) != start) {
+        return;
+      }
+      if (!picture) {
+        const std::string why = end == SearchEnd::Finished
+                                    ? std::string("No arrangement forms this start")
+                                    : StoppedText(end, "No formed picture found");
+        SayMessage(why + ": the picture is the start as it is", MessageTone::Bad);
+        return;
+      }
+      Editor.level.picture = *picture;
+      if (StartOf(Editor.saved) == start) {
+        Editor.saved.picture = *picture;
+      }
+      SayMessage("Found the formed picture: F shows it", MessageTone::Plain);
+    };
+  });
+}
+
+void GenerateTyped() {
+  int pieces = 0;
+  std::uint32_t seed = 0;
+  if (!ParseGenerateRequest(Editor.typed, pieces, seed)) {
+    SayMessage("Type the number of pieces (2 to 40) and a seed, as in: 8 1", MessageTone::Bad);
+    return;
+  }
+  const EditorLevel level = Editor.level;
+  StartSearch(
+      "Generating " + std::to_string(pieces) + " pieces",
+      [level, pieces, seed](SearchControl& control) -> SearchOutcome {
+        EditorLevel changed = level;
+        const std::string error = GenerateInto(changed, pieces, seed, control);
+        const SearchEnd end = StopReason(control);
+        return [changed, error, end, pieces, seed] {
+          if (!error.empty()) {
+            SayMessage(end == SearchEnd::Finished ? error : StoppedText(end, "No level generated"),
+                       MessageTone::Bad);
+            return;
+          }
+          CommitEdit(changed);
+          SayMessage(
+              "Generated " + std::to_string(pieces) + " pieces from seed " + std::to_string(seed),
+              MessageTone::Good);
+        };
+      });
+}
+
+void SaveAction(bool confirmed) {
+  if (Busy()) {
+    SayBusy();
+    return;
+  }
+  const EditorLevel level = Editor.level;
+  StartSearch("Checking the level before saving",
+              [level, confirmed](SearchControl& control) -> SearchOutcome {
+                const SaveVerdict verdict = JudgeSave(level, &control);
+                return [level, verdict, confirmed] {
+                  if (!(Editor.level == level)) {
+                    return;
+                  }
+                  TakeVerdict(level, verdict, confirmed);
+                };
+              });
+}
+
+void SummariseStartIfNew() {
+  if (Busy() || !Editor.level.start || Editor.summarisedStart == Editor.level.start) {
+    return;
+  }
+  const Board start = *Editor.level.start;
+  const Board picture = Editor.level.picture;
+  Editor.summarisedStart = start;
+  Editor.summary = {};
+  Editor.steppedMark.reset();
+  StartSearch(
+      "Proving the level unique", [start, picture](SearchControl& control) -> SearchOutcome {
+        const StartSummary summary = SummariseStart(start, picture, control);
+        return [start, summary] {
+          if (Editor.summarisedStart != start) {
+            return;
+          }
+          Editor.summary = summary;
+          if (summary.uniqueness == Uniqueness::Unknown && summary.end == SearchEnd::OutOfTime) {
+            SayMessage("Could not prove this level unique within " + BudgetText(),
+                       MessageTone::Bad);
+          } else if (summary.uniqueness == Uniqueness::Several) {
+            SayMessage(std::to_string(summary.differing.size()) +
+                           " marked nodes differ between two arrangements: M steps through them",
+                       MessageTone::Bad);
+          }
+        };
+      });
+}
