@@ -45,7 +45,7 @@ WholeFile ReadWhole(const std::string& path) {
 
 ParseResult ParseSource(const std::string& path, const WholeFile& read) {
   if (!read.bytes) {
-    return {std::nullopt, "cannot read " + path};
+    return {std::nullopt, path + ": cannot read"};
   }
   ParseResult result = ParseLevelText(std::string(read.bytes->begin(), read.bytes->end()));
   if (!result.level) {
@@ -79,7 +79,7 @@ struct DecodedFile {
 DecodedFile DecodeRead(const std::string& path, const WholeFile& read) {
   const auto& bytes = read.bytes;
   if (!bytes) {
-    return {std::nullopt, path + " cannot be read"};
+    return {std::nullopt, path + ": cannot be read"};
   }
   DecodeResult decoded = DecodeLevelFile(*bytes);
   return {decoded.board, decoded.board ? std::string() : path + ": " + decoded.error};
