@@ -56,14 +56,19 @@ class CornerCaptionsTest : public testing::TestWithParam<CaptionCase> {
  protected:
   // Closes the fonts the captions were drawn in.
   void TearDown() override { headless::Reset(); }
+
+  // A fresh screen of the case's size with both caption fonts loaded.
+  static void LoadCaptionFonts(const CaptionCase& c) {
+    headless::Reset();
+    headless::SetScreenSize(c.width, c.height);
+    LoadFont(FontId::Large, FontFace, LargeFontPoints);
+    LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  }
 };
 
 TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
   const CaptionCase& c = GetParam();
-  headless::Reset();
-  headless::SetScreenSize(c.width, c.height);
-  LoadFont(FontId::Large, FontFace, LargeFontPoints);
-  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  LoadCaptionFonts(c);
   REQUIRE_ON_MACHINE(TextWidth(FontId::Large, "3 / 12") != 0,
                      "no font answers to the face name (install fonts-liberation)");
   ComputeScreenLayout(c.width, c.height);
@@ -87,10 +92,7 @@ TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
 // the game shows (every digit is as wide as any other) and the version caption.
 TEST_P(CornerCaptionsTest, CaptionsStayInsideTheBoxesThePiecesKeepClearOf) {
   const CaptionCase& c = GetParam();
-  headless::Reset();
-  headless::SetScreenSize(c.width, c.height);
-  LoadFont(FontId::Large, FontFace, LargeFontPoints);
-  LoadFont(FontId::Small, FontFace, SmallFontPoints);
+  LoadCaptionFonts(c);
   REQUIRE_ON_MACHINE(TextWidth(FontId::Large, "3 / 12") != 0,
                      "no font answers to the face name (install fonts-liberation)");
   EXPECT_LE(TextWidth(FontId::Large, "99 / 99"), LevelCaptionTextWidth);

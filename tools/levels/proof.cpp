@@ -142,7 +142,7 @@ struct Proof {
   // Returns false when the search should stop.
   bool Fill(int filled) {
     if (filled == static_cast<int>(nodes.size())) {
-      Record();
+      RecordArrangement(result, nodes, placed);
       return result.solutions < limit;
     }
     if (!CountsBalance()) {
@@ -191,17 +191,6 @@ struct Proof {
     const bool go = Fill(filled + 1);
     Lift(n);
     return go;
-  }
-
-  void Record() {
-    ++result.solutions;
-    if (result.found.size() < 4) {
-      Board board;
-      for (std::size_t n = 0; n < nodes.size(); ++n) {
-        board[nodes[n]] = placed[n];
-      }
-      result.found.push_back(board);
-    }
   }
 };
 

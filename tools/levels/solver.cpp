@@ -67,7 +67,7 @@ struct Search {
   // Returns false when the search should stop.
   bool Fill(int filled) {
     if (filled == static_cast<int>(nodes.size())) {
-      Record();
+      RecordArrangement(result, nodes, placed);
       return result.solutions < limit;
     }
     int best = -1;
@@ -123,17 +123,6 @@ struct Search {
     }
     return true;
   }
-
-  void Record() {
-    ++result.solutions;
-    if (result.found.size() < 4) {
-      Board board;
-      for (std::size_t n = 0; n < nodes.size(); ++n) {
-        board[nodes[n]] = placed[n];
-      }
-      result.found.push_back(board);
-    }
-  }
 };
 
 }  // namespace
@@ -174,4 +163,16 @@ SolveResult SolveLevel(const Board& board, int limit, SearchControl* control) {
   }
   search.watch.Publish(search.result.explored);
   return search.result;
+}
+
+void RecordArrangement(SolveResult& result, const std::vector<Cell>& nodes,
+                       const std::vector<int>& placed) {
+  ++result.solutions;
+  if (result.found.size() < 4) {
+    Board board;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      board[nodes[n]] = placed[n];
+    }
+    result.found.push_back(board);
+  }
 }

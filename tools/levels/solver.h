@@ -22,3 +22,8 @@ struct SolveResult {
 // the level's difficulty measure. With a control, the search stops early when it is cancelled or
 // its deadline passes, and adds its effort to the control's `explored` as it goes.
 SolveResult SolveLevel(const Board& board, int limit, SearchControl* control = nullptr);
+
+// Counts an arrangement a search has found, the mask (or 0 for a free node) placed on each of
+// `nodes`, and keeps the first few whole.
+void RecordArrangement(SolveResult& result, const std::vector<Cell>& nodes,
+                       const std::vector<int>& placed);
