@@ -349,8 +349,9 @@ COMMAND_LINES = (
     ("quorvane", ["5"], 2, "", 'quorvane: the game takes no arguments, not "5"'),
     ("quorvane", ["5", "--help"], 0, "usage: quorvane", None),
     ("quorvane-editor", ["--help"], 0, "usage: quorvane-editor", None),
+    ("quorvane-editor", ["--version"], 0, "quorvane-editor {version}\n", None),
     ("quorvane-editor", ["--fullscreen"], 2, "", "quorvane-editor: "),
-    ("quorvane-editor", ["five"], 2, "", "quorvane-editor: the level number must be a whole number"),
+    ("quorvane-editor", ["five"], 2, "", "quorvane-editor: five does not exist"),
     ("quorvane-editor", ["0"], 2, "", "quorvane-editor: the level number must be a whole number"),
 )
 
