@@ -16,7 +16,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <map>
 
 #include "model/board.h"
 
@@ -201,20 +200,12 @@ SolveResult ProveArrangements(const Board& board, int limit, SearchControl* cont
   proof.limit = limit;
   proof.watch = SearchWatch(control);
   proof.nodes = NodeCells(board);
-  std::map<int, int> index;
-  for (std::size_t n = 0; n < proof.nodes.size(); ++n) {
-    index[CellIndex(proof.nodes[n])] = static_cast<int>(n);
-  }
-  for (const Cell& cell : proof.nodes) {
-    std::array<int, 6> around{};
-    int closed = 0;
-    for (int d = 0; d < 6; ++d) {
-      const Cell next = ArmNeighbour(cell, ArmBits[static_cast<std::size_t>(d)]);
-      const auto found = OnLattice(next) ? index.find(CellIndex(next)) : index.end();
-      around[static_cast<std::size_t>(d)] = found == index.end() ? -1 : found->second;
-      closed |= found == index.end() ? 1 << d : 0;
+  proof.neighbour = NodeNeighbours(proof.nodes);
+  for (const std::array<int, 6>& around : proof.neighbour) {
+    int closed = 0;  // the arms that lead to no node
+    for (std::size_t d = 0; d < around.size(); ++d) {
+      closed |= around[d] < 0 ? 1 << d : 0;
     }
-    proof.neighbour.push_back(around);
     proof.fixed.push_back(closed);
   }
   proof.required.assign(proof.nodes.size(), 0);

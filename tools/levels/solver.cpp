@@ -132,20 +132,7 @@ SolveResult SolveLevel(const Board& board, int limit, SearchControl* control) {
   search.limit = limit;
   search.watch = SearchWatch(control);
   search.nodes = NodeCells(board);
-  std::map<Cell, int, bool (*)(const Cell&, const Cell&)> index(
-      [](const Cell& a, const Cell& b) { return CellIndex(a) < CellIndex(b); });
-  for (std::size_t n = 0; n < search.nodes.size(); ++n) {
-    index[search.nodes[n]] = static_cast<int>(n);
-  }
-  for (const Cell& cell : search.nodes) {
-    std::array<int, 6> around{};
-    for (int d = 0; d < 6; ++d) {
-      const Cell next = ArmNeighbour(cell, ArmBits[d]);
-      const auto found = OnLattice(next) ? index.find(next) : index.end();
-      around[d] = found == index.end() ? -1 : found->second;
-    }
-    search.neighbour.push_back(around);
-  }
+  search.neighbour = NodeNeighbours(search.nodes);
   std::map<int, int> kinds;
   for (int mask : PieceMasks(board)) {
     ++kinds[mask];
@@ -175,4 +162,22 @@ void RecordArrangement(SolveResult& result, const std::vector<Cell>& nodes,
     }
     result.found.push_back(board);
   }
+}
+
+std::vector<std::array<int, 6>> NodeNeighbours(const std::vector<Cell>& nodes) {
+  std::array<int, LatticeCells> index;
+  index.fill(-1);
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    index[static_cast<std::size_t>(CellIndex(nodes[n]))] = static_cast<int>(n);
+  }
+  std::vector<std::array<int, 6>> neighbours;
+  for (const Cell& cell : nodes) {
+    std::array<int, 6> around{};
+    for (std::size_t d = 0; d < ArmBits.size(); ++d) {
+      const Cell next = ArmNeighbour(cell, ArmBits[d]);
+      around[d] = OnLattice(next) ? index[static_cast<std::size_t>(CellIndex(next))] : -1;
+    }
+    neighbours.push_back(around);
+  }
+  return neighbours;
 }
