@@ -120,13 +120,13 @@ const char* PictureProblemText(PictureProblem problem) {
     case PictureProblem::None:
       return "no problem";
     case PictureProblem::Missing:
-      return "file not found";
+      return FileOpenProblemText(FileOpenProblem::Missing);
     case PictureProblem::Unreadable:
-      return "file cannot be read";
+      return FileOpenProblemText(FileOpenProblem::Unreadable);
     case PictureProblem::Folder:
-      return "a folder, not a file";
+      return FileOpenProblemText(FileOpenProblem::Folder);
     case PictureProblem::NotRegularFile:
-      return "not a regular file";
+      return FileOpenProblemText(FileOpenProblem::NotRegular);
     case PictureProblem::FileTooLarge:
       return "file too large for a picture (the limit is 257 MiB)";
     case PictureProblem::NeedsTooMuchMemory:
