@@ -18,6 +18,8 @@ function(quorvane_include_rules target)
   if("platform/platform.h" IN_LIST paths)
     list(APPEND paths platform/rgb.h)
   endif()
+  # The one result shape of work that can fail for a reason is for every folder.
+  list(APPEND paths platform/outcome.h)
   list(REMOVE_DUPLICATES paths)
   foreach(path IN LISTS paths)
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
