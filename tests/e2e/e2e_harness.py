@@ -265,8 +265,16 @@ class Session:
 
     # ---- Driving the pointer and the keyboard, as a player would ----
 
+    def pointer_position(self):
+        said = self.run(["xdotool", "getmouselocation", "--shell"])
+        fields = dict(line.split("=", 1) for line in said.splitlines() if "=" in line)
+        return int(fields["X"]), int(fields["Y"])
+
     def move_pointer(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        # --sync waits for the pointer to move, which it never does when it stands there already:
+        # xdotool would then give up only after its own long timeout.
+        if self.pointer_position() != (x, y):
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
 
     def click(self, repeat=1):
         self.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1"])
