@@ -44,11 +44,16 @@ class Outcome {
   const Value* operator->() const { return &value(); }
   Value* operator->() { return &value(); }
 
-  // Every reason, in the order found; none when done.
-  const std::vector<std::string>& reasons() const {
+  // Every reason, in the order found; none when done. Read from a temporary Outcome (a loop over
+  // `Check(...).reasons()`), the list is handed over, so it outlives the Outcome.
+  const std::vector<std::string>& reasons() const& {
     static const std::vector<std::string> none;
     const auto* reasons = std::get_if<Reasons>(&state_);
     return reasons != nullptr ? reasons->list : none;
+  }
+  std::vector<std::string> reasons() && {
+    auto* reasons = std::get_if<Reasons>(&state_);
+    return reasons != nullptr ? std::move(reasons->list) : std::vector<std::string>{};
   }
   // The first reason, or an empty text when done.
   std::string reason() const { return reasons().empty() ? std::string() : reasons().front(); }

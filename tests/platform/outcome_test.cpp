@@ -35,6 +35,14 @@ TEST(Outcome, AListOfProblemsIsDoneOnlyWhenEmpty) {
   EXPECT_EQ(checked.reason(), "no pieces");
 }
 
+TEST(Outcome, ReasonsReadFromATemporaryOutcomeOutliveIt) {
+  std::vector<std::string> seen;
+  for (const std::string& reason : Outcome<>::FromReasons({"no pieces", "no nodes"}).reasons()) {
+    seen.push_back(reason);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"no pieces", "no nodes"}));
+}
+
 TEST(Outcome, AValueThatIsAListOfTextsIsNotTakenForReasons) {
   const Outcome<std::vector<std::string>> lines = std::vector<std::string>{"a", "b"};
   ASSERT_TRUE(lines);
