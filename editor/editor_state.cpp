@@ -359,9 +359,8 @@ void KeepRecoveryUpToDate() {
   if (Editor.keptEdits == edits) {
     return;
   }
-  std::string error;
-  if (!KeepUnsavedEdits(edits, error)) {
-    SayMessage("Unsaved edits cannot be kept for a crash: " + error, MessageTone::Bad);
+  if (const Outcome<> kept = KeepUnsavedEdits(edits); !kept) {
+    SayMessage("Unsaved edits cannot be kept for a crash: " + kept.reason(), MessageTone::Bad);
   }
   // Not tried again every frame: the next edit tries again.
   Editor.keptEdits = edits;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/atomic_file.h"
 #include "tools/levels/centre.h"
 #include "tools/levels/difficulty_curve.h"
 #include "tools/levels/generator.h"
@@ -121,7 +122,7 @@ int Compile(const std::string& source, const std::string& output) {
   if (!problems.empty()) {
     return 1;
   }
-  return WriteBytes(output, EncodeLevelFile(level->start)) ? 0 : 1;
+  return WriteFileAtomically(output, EncodeLevelFile(level->start)) ? 0 : 1;
 }
 
 int Decompile(const std::string& path) {
@@ -289,9 +290,7 @@ int Centre(const std::vector<std::string>& paths) {
       continue;
     }
     const std::string text = FormatLevelText(centred, CommentOf(path));
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    if (!out) {
+    if (!WriteFileAtomically(path, text)) {
       std::cerr << path << ": cannot write\n";
       ++failures;
     }
