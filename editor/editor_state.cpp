@@ -235,9 +235,8 @@ void RightClickBoard(std::int64_t x, std::int64_t y) {
 
 void ShuffleAction() {
   EditorLevel changed = Editor.level;
-  const std::string error = ShuffleLevel(changed);
-  if (!error.empty()) {
-    SayMessage(error, MessageTone::Bad);
+  if (const Outcome<> shuffled = ShuffleLevel(changed); !shuffled) {
+    SayMessage(shuffled.reason(), MessageTone::Bad);
     return;
   }
   CommitEdit(changed);
