@@ -17,11 +17,12 @@
 #include <utility>
 
 #include "frame/level_sequence.h"
-#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
+#include "frame_parts/screen_layout.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
+#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
@@ -133,8 +134,7 @@ bool StartInGameFolder(const PreviewRequest& request) {
   std::error_code error;
   std::filesystem::current_path(request.gameFolder, error);
   if (error) {
-    std::fprintf(stderr, "cannot enter %s: %s\n", request.gameFolder.c_str(),
-                 error.message().c_str());
+    Report("cannot enter " + request.gameFolder + ": " + error.message());
     return false;
   }
   headless::Reset();
@@ -144,9 +144,8 @@ bool StartInGameFolder(const PreviewRequest& request) {
   ResetModel();
   CountLevelFiles();
   if (request.level < 1 || request.level > LevelCount) {
-    std::fprintf(stderr, "%s holds levels 1 to %lld; there is no level %lld\n",
-                 request.gameFolder.c_str(), static_cast<long long>(LevelCount),
-                 static_cast<long long>(request.level));
+    Report(request.gameFolder + " holds levels 1 to " + std::to_string(LevelCount) +
+           "; there is no level " + std::to_string(request.level));
     return false;
   }
   LevelProgress = request.level;
@@ -162,7 +161,7 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
   }
   const ParseResult parsed = LoadLevelSource(request.formedSource);
   if (!parsed.level) {
-    std::fprintf(stderr, "%s: %s\n", request.formedSource.c_str(), parsed.error.c_str());
+    Report(request.formedSource + ": " + parsed.error);
     return false;
   }
   ShowBoardInModel(parsed.level->solved);
@@ -209,7 +208,7 @@ bool WritePngFrame(const Image& frame, const std::string& path) {
 bool WriteFrame(const Image& frame, const std::string& path) {
   if (path.ends_with(".png")) {
     if (!WritePngFrame(frame, path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      Report("cannot write " + path);
       return false;
     }
     return true;
@@ -224,7 +223,7 @@ bool WriteFrame(const Image& frame, const std::string& path) {
     rgb.rgb.push_back(static_cast<std::uint8_t>(pixel));
   }
   if (!WriteBmp(path, rgb)) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    Report("cannot write " + path);
     return false;
   }
   return true;
@@ -235,7 +234,7 @@ bool WriteFrame(const Image& frame, const std::string& path) {
 int main(int argc, char** argv) {
   const std::optional<PreviewRequest> request = ReadRequest(argc, argv);
   if (!request) {
-    std::fputs(Usage, stderr);
+    ReportText(Usage);
     return 2;
   }
   const bool shown = StartInGameFolder(*request) && SetUpPreviewLevel(*request) &&
