@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 
 int RunEditor(const std::vector<std::string>& arguments) {
-  SetReportingName("quorvane-editor");
+  const ReportingAs editor("quorvane-editor");
   const EditorArguments parsed = ParseEditorArguments(arguments);
   if (parsed.help) {
     PrintOutput(EditorUsage());

@@ -24,6 +24,13 @@ void SetReportingName(std::string name) {
   ReportingName = std::move(name);
 }
 
+ReportingAs::ReportingAs(std::string name)
+    : previous_(std::exchange(ReportingName, std::move(name))) {}
+
+ReportingAs::~ReportingAs() {
+  ReportingName = std::move(previous_);
+}
+
 void Report(std::string_view line) {
   std::string text;
   if (!ReportingName.empty()) {

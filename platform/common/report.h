@@ -10,6 +10,19 @@
 // The name that starts the program's own lines ("quorvane", "quorvane-editor"), said once at
 // start. A program that names none says its lines bare.
 void SetReportingName(std::string name);
+// Names the speaker of Report's lines while it lives, and gives the name before it back at its
+// end: for a part that speaks under its own name in whichever program runs it (the editor, which
+// the screenshot program and the tests run too).
+class ReportingAs {
+ public:
+  explicit ReportingAs(std::string name);
+  ~ReportingAs();
+  ReportingAs(const ReportingAs&) = delete;
+  ReportingAs& operator=(const ReportingAs&) = delete;
+
+ private:
+  std::string previous_;
+};
 // "<name>: <line>" and a newline on standard error; the line alone when no name was set.
 void Report(std::string_view line);
 // `text` as it stands on standard error: sentences that name the game in their own words, and
