@@ -1,6 +1,5 @@
 // window_screen.cpp: the headless window and screen, a CPU framebuffer of the test's chosen size,
 // and presenting, which records the frame and moves the virtual clock on by one frame period.
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 

@@ -1,7 +1,6 @@
 // lifetime.cpp: starting and ending the SDL backend: display, input, sound and the shared code.
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 

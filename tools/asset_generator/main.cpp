@@ -4,7 +4,6 @@
 //   quorvane_asset_generator picture <index> <file>   background picture 0..7 (JPEG)
 //   quorvane_asset_generator sounds <sfx dir>         1.wav (piece tap) and 2.wav (chime)
 //   quorvane_asset_generator icon <size> <file>       the desktop icon, size x size pixels (PNG)
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -4,7 +4,6 @@
 //
 //   quorvane_node_centres <width> <height>    one line per grid position: "column row x y"
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include <string>

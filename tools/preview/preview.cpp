@@ -9,7 +9,6 @@
 // in the level source's formed picture instead of the level file's start. With --carry, the first
 // frame's click lifts the piece on that node, and the frame shown is the piece carried to the
 // pointer. A name ending in .png writes a PNG file instead of a BMP.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
