@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/editor_text.h"
 #include "editor/play_from_editor.h"
 #include "editor/search_worker.h"
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
+#include "frame_parts/shadowed_text.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
@@ -310,8 +310,7 @@ void DrawAmbiguityMarks() {
     }
     const ScreenPoint centre = NodeCentre(marks[index].column, marks[index].row);
     const Rgb colour = stepped ? GoodColour : MarkColour;
-    DrawText(FontId::Large, centre.x + 36 + 2, centre.y - 62 + 2, "?", Rgb{0, 0, 0});
-    DrawText(FontId::Large, centre.x + 36, centre.y - 62, "?", colour);
+    DrawShadowedText(FontId::Large, centre.x + 36, centre.y - 62, "?", colour);
   }
 }
 

@@ -120,24 +120,24 @@ void GenerateTyped() {
     return;
   }
   const EditorLevel level = Editor.level;
-  StartSearch(
-      "Generating " + std::to_string(pieces) + " pieces",
-      [level, pieces, seed](SearchControl& control) -> SearchOutcome {
-        EditorLevel changed = level;
-        const std::string error = GenerateInto(changed, pieces, seed, control);
-        const SearchEnd end = StopReason(control);
-        return [changed, error, end, pieces, seed] {
-          if (!error.empty()) {
-            SayMessage(end == SearchEnd::Finished ? error : StoppedText(end, "No level generated"),
-                       MessageTone::Bad);
-            return;
-          }
-          CommitEdit(changed);
-          SayMessage(
-              "Generated " + std::to_string(pieces) + " pieces from seed " + std::to_string(seed),
-              MessageTone::Good);
-        };
-      });
+  StartSearch("Generating " + std::to_string(pieces) + " pieces",
+              [level, pieces, seed](SearchControl& control) -> SearchOutcome {
+                EditorLevel changed = level;
+                const Outcome<> generated = GenerateInto(changed, pieces, seed, control);
+                const SearchEnd end = StopReason(control);
+                return [changed, generated, end, pieces, seed] {
+                  if (!generated) {
+                    SayMessage(end == SearchEnd::Finished ? generated.reason()
+                                                          : StoppedText(end, "No level generated"),
+                               MessageTone::Bad);
+                    return;
+                  }
+                  CommitEdit(changed);
+                  SayMessage("Generated " + std::to_string(pieces) + " pieces from seed " +
+                                 std::to_string(seed),
+                             MessageTone::Good);
+                };
+              });
 }
 
 void SaveAction(bool confirmed) {

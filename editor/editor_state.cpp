@@ -235,9 +235,8 @@ void RightClickBoard(std::int64_t x, std::int64_t y) {
 
 void ShuffleAction() {
   EditorLevel changed = Editor.level;
-  const std::string error = ShuffleLevel(changed);
-  if (!error.empty()) {
-    SayMessage(error, MessageTone::Bad);
+  if (const Outcome<> shuffled = ShuffleLevel(changed); !shuffled) {
+    SayMessage(shuffled.reason(), MessageTone::Bad);
     return;
   }
   CommitEdit(changed);
@@ -359,9 +358,8 @@ void KeepRecoveryUpToDate() {
   if (Editor.keptEdits == edits) {
     return;
   }
-  std::string error;
-  if (!KeepUnsavedEdits(edits, error)) {
-    SayMessage("Unsaved edits cannot be kept for a crash: " + error, MessageTone::Bad);
+  if (const Outcome<> kept = KeepUnsavedEdits(edits); !kept) {
+    SayMessage("Unsaved edits cannot be kept for a crash: " + kept.reason(), MessageTone::Bad);
   }
   // Not tried again every frame: the next edit tries again.
   Editor.keptEdits = edits;

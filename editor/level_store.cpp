@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "editor/atomic_file.h"
 #include "model/level_files.h"
+#include "platform/common/atomic_file.h"
 #include "platform/common/regular_file.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/level_text.h"
@@ -151,23 +151,31 @@ OpenedLevel OpenLevelAt(const std::string& path) {
 
 StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment) {
   StoreResult result;
-  const std::vector<std::uint8_t> bytes = EncodeLevelFile(source.start);
-  const std::optional<PreparedFile> levelFile =
-      PrepareFile(LevelFilePath(level), std::string(bytes.begin(), bytes.end()), result.error);
-  if (!levelFile) {
+  const auto failed = [&](const std::string& path, const std::string& reason) {
+    result.error = path + " could not be written (" + reason + ")";
     return result;
+  };
+  const std::vector<std::uint8_t> bytes = EncodeLevelFile(source.start);
+  const std::string levelPath = LevelFilePath(level);
+  const Outcome<PreparedFile> levelFile = PrepareFile(levelPath, bytes);
+  if (!levelFile) {
+    return failed(levelPath, levelFile.reason());
   }
-  const std::optional<PreparedFile> sourceFile =
-      PrepareFile(LevelSourcePath(level), FormatLevelText(source, comment), result.error);
+  const std::string sourcePath = LevelSourcePath(level);
+  const Outcome<PreparedFile> sourceFile =
+      PrepareFile(sourcePath, FormatLevelText(source, comment));
   if (!sourceFile) {
     Discard(*levelFile);
-    return result;
+    return failed(sourcePath, sourceFile.reason());
   }
-  if (!PutInPlace(*levelFile, result.error)) {
+  if (const Outcome<> placed = PutInPlace(*levelFile); !placed) {
     Discard(*sourceFile);
-    return result;
+    return failed(levelPath, placed.reason());
   }
   result.levelFileWritten = true;
-  result.sourceWritten = PutInPlace(*sourceFile, result.error);
+  if (const Outcome<> placed = PutInPlace(*sourceFile); !placed) {
+    return failed(sourcePath, placed.reason());
+  }
+  result.sourceWritten = true;
   return result;
 }

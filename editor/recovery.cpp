@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/atomic_file.h"
+#include "platform/common/atomic_file.h"
 #include "tools/levels/level_text.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool ReadComments(const std::string& text, UnsavedEdits& edits, bool& hasStart) 
 
 }  // namespace
 
-bool KeepUnsavedEdits(const UnsavedEdits& edits, std::string& error) {
+Outcome<> KeepUnsavedEdits(const UnsavedEdits& edits) {
   std::string comment = std::string(Heading) + "\nlevel: " + std::to_string(edits.levelNumber) +
                         "\nshuffle seed: " + std::to_string(edits.level.shuffleSeed) +
                         "\nshuffled: " + (edits.level.start ? "yes" : "no") + "\n";
@@ -68,7 +68,12 @@ bool KeepUnsavedEdits(const UnsavedEdits& edits, std::string& error) {
   const Board& start = edits.level.start ? *edits.level.start : edits.level.picture;
   std::string text = FormatLevelText({edits.level.name, Board{}, start}, comment);
   text += "solved:\n" + FormatGrid(edits.level.picture);
-  return WriteFileAtomically(RecoveryPath, text, error);
+  const Outcome<> written = WriteFileAtomically(RecoveryPath, text);
+  if (!written) {
+    return Outcome<>::Failed(std::string(RecoveryPath) + " could not be written (" +
+                             written.reason() + ")");
+  }
+  return written;
 }
 
 std::optional<UnsavedEdits> ReadUnsavedEdits() {

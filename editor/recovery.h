@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_level.h"
+#include "platform/outcome.h"
 
 // In the game folder, which is the player's own folder when the editor is installed.
 inline constexpr const char* RecoveryPath = "editor-recovery.txt";
@@ -19,8 +20,8 @@ struct UnsavedEdits {
   bool operator==(const UnsavedEdits&) const = default;
 };
 
-// Replaces the recovery file with `edits`, atomically. False with `error` when it cannot.
-bool KeepUnsavedEdits(const UnsavedEdits& edits, std::string& error);
+// Replaces the recovery file with `edits`, atomically, or says why it cannot.
+Outcome<> KeepUnsavedEdits(const UnsavedEdits& edits);
 // The edits in the recovery file; none without one, or when it cannot be read.
 std::optional<UnsavedEdits> ReadUnsavedEdits();
 // Removes the recovery file, once the edits are saved or deliberately left.

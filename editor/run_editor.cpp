@@ -2,7 +2,6 @@
 #include "editor/run_editor.h"
 
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "editor/command_line.h"
@@ -13,35 +12,36 @@
 #include "frame_parts/version.h"
 #include "model/board.h"
 #include "model/level_files.h"
+#include "platform/common/report.h"
 #include "platform/platform.h"
 
 int RunEditor(const std::vector<std::string>& arguments) {
+  const ReportingAs editor("quorvane-editor");
   const EditorArguments parsed = ParseEditorArguments(arguments);
   if (parsed.help) {
-    std::cout << EditorUsage();
+    PrintOutput(EditorUsage());
     return 0;
   }
   if (parsed.version) {
-    std::cout << "quorvane-editor " << QuorvaneVersion << "\n";
+    PrintOutput(std::string("quorvane-editor ") + QuorvaneVersion + "\n");
     return 0;
   }
   if (!parsed.error.empty()) {
-    std::cerr << "quorvane-editor: " << parsed.error << "\n";
+    Report(parsed.error);
     return 2;
   }
   // The game reads everything relative to its folder; so does the editor, through the same code.
   std::error_code error;
   std::filesystem::current_path(parsed.folder, error);
   if (error) {
-    std::cerr << "quorvane-editor: cannot enter " << parsed.folder << ": " << error.message()
-              << "\n";
+    Report("cannot enter " + parsed.folder + ": " + error.message());
     return 2;
   }
   CountLevelFiles();
   const std::int64_t level = parsed.level.value_or(LevelCount + 1);
   if (level > LevelCount + 1) {
-    std::cerr << "quorvane-editor: level " << level << " would leave a gap after level "
-              << LevelCount << ", and the game stops at the first missing level\n";
+    Report("level " + std::to_string(level) + " would leave a gap after level " +
+           std::to_string(LevelCount) + ", and the game stops at the first missing level");
     return 2;
   }
 

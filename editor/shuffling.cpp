@@ -61,24 +61,23 @@ StartSummary SummariseStart(const Board& start, const Board& picture, SearchCont
   return summary;
 }
 
-std::string ShuffleLevel(EditorLevel& level) {
+Outcome<> ShuffleLevel(EditorLevel& level) {
   if (PieceMasks(level.picture).empty()) {
-    return "Nothing to shuffle: the level has no pieces";
+    return Outcome<>::Failed("Nothing to shuffle: the level has no pieces");
   }
   if (!Formed(level.picture)) {
-    return "Not shuffled: every piece of the picture must be complete first";
+    return Outcome<>::Failed("Not shuffled: every piece of the picture must be complete first");
   }
   const Board start = Scramble(level.picture, level.shuffleSeed);
   ++level.shuffleSeed;
   if (Formed(start)) {
-    return "Not shuffled: every arrangement of these pieces is formed";
+    return Outcome<>::Failed("Not shuffled: every arrangement of these pieces is formed");
   }
   level.start = start;
-  return "";
+  return {};
 }
 
-std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed,
-                         SearchControl& control) {
+Outcome<> GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed, SearchControl& control) {
   GeneratorSettings settings;
   settings.seed = seed;
   settings.pieces = pieces;
@@ -86,14 +85,14 @@ std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed,
   settings.nodes = pieces + 2;
   const std::optional<GeneratedLevel> generated = GenerateLevel(settings, &control);
   if (!generated) {
-    return "No level of " + std::to_string(pieces) + " pieces came from seed " +
-           std::to_string(seed);
+    return Outcome<>::Failed("No level of " + std::to_string(pieces) + " pieces came from seed " +
+                             std::to_string(seed));
   }
   level.name = "Generated from seed " + std::to_string(seed);
   level.picture = generated->level.solved;
   level.start = generated->level.start;
   level.shuffleSeed = seed;
-  return "";
+  return {};
 }
 
 std::optional<Board> FindPicture(const Board& start, SearchControl& control) {

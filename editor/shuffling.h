@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_level.h"
+#include "platform/outcome.h"
 #include "tools/levels/search_control.h"
 
 enum class Uniqueness { Unknown, Unique, Several, None };
@@ -30,13 +31,12 @@ struct StartSummary {
 StartSummary SummariseStart(const Board& start, const Board& picture, SearchControl& control);
 
 // Shuffles the pieces of a formed picture over its nodes, from the level's shuffle seed, into a
-// start that is not formed, and moves the seed on. Empty `error` on success.
-std::string ShuffleLevel(EditorLevel& level);
+// start that is not formed, and moves the seed on; or says why there is no such start.
+Outcome<> ShuffleLevel(EditorLevel& level);
 
 // A new picture of `pieces` pieces from `seed`, as the level tool's generator makes them, with its
-// shuffled start. Empty `error` on success.
-std::string GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed,
-                         SearchControl& control);
+// shuffled start; or says that none came from the seed.
+Outcome<> GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed, SearchControl& control);
 
 // The formed picture of a start that came without one: the solver's first arrangement; none when
 // there is none or the search stopped first.

@@ -4,12 +4,12 @@
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/caption_boxes.h"
 #include "frame_parts/screen_layout.h"
+#include "frame_parts/shadowed_text.h"
 #include "frame_parts/version.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 
 namespace {
-constexpr Rgb Black{0, 0, 0};
 constexpr Rgb Grey{160, 160, 160};
 constexpr Rgb White{255, 255, 255};
 }  // namespace
@@ -26,12 +26,9 @@ void DrawCornerCaptions() {
   // The version caption keeps to the bottom-left corner: 1 px shadow.
   const CaptionPlace version = VersionCaptionPlace(
       ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY, ScreenLayout.ScreenHeight);
-  DrawText(FontId::Small, version.x + version.shadow, version.y + version.shadow, VersionCaption(),
-           Black);
-  DrawText(FontId::Small, version.x, version.y, VersionCaption(), Grey);
+  DrawShadowedText(FontId::Small, version.x, version.y, VersionCaption(), Grey, version.shadow);
   // The level caption keeps to the top-left corner: 2 px shadow.
   const CaptionPlace level =
       LevelCaptionPlace(ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY);
-  DrawText(FontId::Large, level.x + level.shadow, level.y + level.shadow, LevelCaption(), Black);
-  DrawText(FontId::Large, level.x, level.y, LevelCaption(), White);
+  DrawShadowedText(FontId::Large, level.x, level.y, LevelCaption(), White, level.shadow);
 }

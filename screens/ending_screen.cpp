@@ -4,6 +4,7 @@
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
+#include "frame_parts/shadowed_text.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "screens/logo.h"
@@ -24,11 +25,7 @@ bool PictureLeavesScreenUncovered() {
 }
 
 void DrawMessage(const std::string& message) {
-  const std::int64_t half = RoundedHalfWidth(TextWidth(FontId::Large, message));
-  const std::int64_t x = ScreenLayout.ScreenWidth / 2 - half;
-  const std::int64_t middle = ScreenLayout.ScreenHeight / 2;
-  DrawText(FontId::Large, x + 2, middle - 18, message, Black);
-  DrawText(FontId::Large, x, middle - 20, message, White);
+  DrawCentredLine(FontId::Large, message, ScreenLayout.ScreenHeight / 2 - 20, White);
 }
 
 }  // namespace

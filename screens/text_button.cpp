@@ -6,26 +6,15 @@
 #include "frame_parts/screen_layout.h"
 
 namespace {
-constexpr Rgb ShadowColour{0, 0, 0};
 constexpr Rgb FaceColour{255, 255, 255};
 }  // namespace
-
-std::int64_t RoundedHalfWidth(std::int64_t width) {
-  const std::int64_t lower = width / 2;
-  if (width % 2 == 0) {
-    return lower;
-  }
-  return lower % 2 == 0 ? lower : lower + 1;
-}
 
 bool TextButton(const std::string& label, std::int64_t top, Rgb hoverColour) {
   const std::int64_t height = TextHeight(FontId::Large, label);
   const std::int64_t half = RoundedHalfWidth(TextWidth(FontId::Large, label));
   const std::int64_t middle = ScreenLayout.ScreenWidth / 2;
-  const std::int64_t x = middle - half;
-  DrawText(FontId::Large, x + 2, top + 2, label, ShadowColour);
   const bool hovered = FrameInput.MouseX > middle - half && FrameInput.MouseX < middle + half &&
                        FrameInput.MouseY > top && FrameInput.MouseY < top + height;
-  DrawText(FontId::Large, x, top, label, hovered ? hoverColour : FaceColour);
+  DrawShadowedText(FontId::Large, middle - half, top, label, hovered ? hoverColour : FaceColour);
   return hovered && FrameInput.LeftHeld;
 }

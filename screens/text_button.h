@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "frame_parts/shadowed_text.h"  // RoundedHalfWidth, which places the entry
 #include "platform/platform.h"
 
-// Half a measured width, rounded to the nearest integer with ties to the even one.
-std::int64_t RoundedHalfWidth(std::int64_t width);
 // Draws the entry for this frame and reports whether it was clicked: the pointer is strictly inside
 // the label's measured box while the left button is held.
 bool TextButton(const std::string& label, std::int64_t top, Rgb hoverColour);

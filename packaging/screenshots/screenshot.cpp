@@ -6,7 +6,6 @@
 // The title is shown with the pointer on "Continue"; the editor with the shipped level open, once
 // its proof of the level has ended, the pointer resting off the board. (The level screenshots come
 // from quorvane_preview.)
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "editor/search_worker.h"
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
+#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screens/title_screen.h"
@@ -50,7 +50,7 @@ bool EnterFolder(const std::string& folder) {
   std::error_code error;
   std::filesystem::current_path(folder, error);
   if (error) {
-    std::fprintf(stderr, "cannot enter %s: %s\n", folder.c_str(), error.message().c_str());
+    ReportText("cannot enter " + folder + ": " + error.message() + "\n");
     return false;
   }
   return true;
@@ -88,6 +88,7 @@ bool DrawEditor(const std::string& gameFolder, const std::string& level, Image& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetReportingName("quorvane_screenshot");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   Image shown;
   bool drawn = false;
@@ -99,15 +100,15 @@ int main(int argc, char** argv) {
     output = std::filesystem::absolute(arguments[3]).string();
     drawn = DrawEditor(arguments[1], arguments[2], shown);
   } else {
-    std::fputs(Usage, stderr);
+    ReportText(Usage);
     return 2;
   }
   if (!drawn || shown.pixels.empty()) {
-    std::fprintf(stderr, "quorvane_screenshot: nothing was drawn for %s\n", output.c_str());
+    Report("nothing was drawn for " + output);
     return 1;
   }
   if (!WriteFrameFile(shown, output)) {
-    std::fprintf(stderr, "quorvane_screenshot: cannot write %s\n", output.c_str());
+    Report("cannot write " + output);
     return 1;
   }
   return 0;

@@ -1,31 +1,21 @@
 // files.cpp: the game's single open file (file number 1), read and written in little-endian order.
 //
-// A file is written in full or not at all: the bytes go to a temporary file in the same folder,
-// which is flushed to disk and then renamed over the old file. A crash, a full disk or a power loss
-// leaves the old content or the new one, never an empty or torn file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <csignal>
+// A file is written in full or not at all, through the one atomic writer: the old content stays
+// until the new is complete on disk under its own name.
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <optional>
 
 #include "platform/common/asset_reports.h"
+#include "platform/common/atomic_file.h"
 #include "platform/common/paths.h"
 #include "platform/common/regular_file.h"
 #include "platform/platform.h"
 
 namespace {
 
+// The file being read, or the one being written; never both.
 std::FILE* OpenFile = nullptr;
-// While a file is being written: where it goes once finished, and where its bytes are meanwhile.
-std::string WrittenPath;
-std::string TemporaryPath;
+std::optional<FileWrite> Writing;
 std::string WriteFailure;
 
 // Only a regular file is read. A folder, a FIFO or a device reads as a missing file does, and is
@@ -53,76 +43,14 @@ std::uint8_t ReadByte() {
   return byte == EOF ? 0 : static_cast<std::uint8_t>(byte);
 }
 
-// Each process has its own temporary name, so two games writing at once cannot mix their bytes.
-constexpr const char* TemporarySuffix = ".new";
-
-std::string TemporaryPathFor(const std::string& path) {
-  return path + "." + std::to_string(getpid()) + TemporarySuffix;
-}
-
-// The process number in a temporary name made by TemporaryPathFor for `target`, or 0 when the
-// name is not one of those.
-pid_t WriterOf(const std::string& name, const std::string& target) {
-  const std::string prefix = target + ".";
-  const std::string suffix = TemporarySuffix;
-  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-      !name.ends_with(suffix)) {
-    return 0;
+// Writes the gathered bytes, flushes them to disk and renames them over the old file.
+Outcome<> FinishWriting() {
+  const Outcome<PreparedFile> prepared = Writing->Prepare();
+  Writing.reset();
+  if (!prepared) {
+    return Outcome<>::Failed(prepared.reason());
   }
-  const std::string digits =
-      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  const bool plainNumber = digits.size() <= 9 && digits[0] != '0' &&
-                           std::all_of(digits.begin(), digits.end(), [](char c) {
-                             return std::isdigit(static_cast<unsigned char>(c));
-                           });
-  return plainNumber ? static_cast<pid_t>(std::stol(digits)) : 0;
-}
-
-// After a rename the new name lives in the folder's own data; syncing the folder keeps a power
-// loss from bringing the old name back. Some file systems cannot sync a folder: the file itself is
-// on disk either way.
-void SyncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) {
-    folder = ".";
-  }
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor >= 0) {
-    fsync(descriptor);
-    close(descriptor);
-  }
-}
-
-bool Fail(const char* step) {
-  WriteFailure = std::string(step) + ": " + std::strerror(errno);
-  return false;
-}
-
-// Flushes the written bytes to disk, closes the temporary file and renames it over the old one.
-bool FinishWriting() {
-  std::FILE* file = OpenFile;
-  OpenFile = nullptr;
-  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-  const int flushErrno = errno;
-  const bool synced = flushed && fsync(fileno(file)) == 0;
-  const int syncErrno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!flushed) {
-    errno = flushErrno;
-    return Fail("writing");
-  }
-  if (!synced) {
-    errno = syncErrno;
-    return Fail("flushing to disk");
-  }
-  if (!closed) {
-    return Fail("closing");
-  }
-  if (std::rename(TemporaryPath.c_str(), WrittenPath.c_str()) != 0) {
-    return Fail("replacing the old file");
-  }
-  SyncFolderOf(WrittenPath);
-  return true;
+  return PutInPlace(*prepared);
 }
 
 }  // namespace
@@ -134,15 +62,13 @@ bool OpenFileForReading(const std::string& path) {
 bool CreateFileForWriting(const std::string& path) {
   CloseFile();
   WriteFailure.clear();
-  WrittenPath = NativePath(path);
-  TemporaryPath = TemporaryPathFor(WrittenPath);
-  OpenFile = std::fopen(TemporaryPath.c_str(), "wb");
-  if (!OpenFile) {
-    Fail("creating");
-    WrittenPath.clear();
-    TemporaryPath.clear();
+  Outcome<FileWrite> write = FileWrite::Begin(NativePath(path));
+  if (!write) {
+    WriteFailure = write.reason();
+    return false;
   }
-  return OpenFile != nullptr;
+  Writing.emplace(std::move(*write));
+  return true;
 }
 
 std::int8_t ReadSignedByte() {
@@ -158,50 +84,32 @@ std::int32_t ReadInt32LittleEndian() {
 }
 
 void WriteInt32LittleEndian(std::int32_t value) {
-  if (!OpenFile || WrittenPath.empty()) {
+  if (!Writing) {
     return;
   }
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) {
-    std::fputc(static_cast<int>((bits >> shift) & 0xFFu), OpenFile);
+  char bytes[4];
+  for (int index = 0; index < 4; ++index) {
+    bytes[index] = static_cast<char>((bits >> (8 * index)) & 0xFFu);
   }
+  Writing->Append(std::string_view(bytes, sizeof bytes));
 }
 
 bool CloseFile() {
-  if (!OpenFile) {
-    return true;
-  }
-  if (WrittenPath.empty()) {
+  if (OpenFile) {
     std::fclose(OpenFile);
     OpenFile = nullptr;
+  }
+  if (!Writing) {
     return true;
   }
-  const bool finished = FinishWriting();
-  if (!finished) {
-    std::remove(TemporaryPath.c_str());
-  }
-  WrittenPath.clear();
-  TemporaryPath.clear();
-  return finished;
+  const Outcome<> finished = FinishWriting();
+  WriteFailure = finished.reason();
+  return finished.ok();
 }
 
 void RemoveLeftoverWrites(const std::string& path) {
-  namespace fs = std::filesystem;
-  const fs::path target = NativePath(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const pid_t writer = WriterOf(entry->path().filename().string(), target.filename().string());
-    // Only plain files of a process that no longer runs; kill with signal 0 sends nothing.
-    if (writer <= 0 || writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) {
-      continue;
-    }
-    std::error_code ignored;
-    if (fs::symlink_status(entry->path(), ignored).type() == fs::file_type::regular) {
-      fs::remove(entry->path(), ignored);
-    }
-  }
+  RemoveLeftoverWritesOf(NativePath(path));
 }
 
 std::string LastWriteFailure() {

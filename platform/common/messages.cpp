@@ -1,8 +1,8 @@
 // messages.cpp: telling the player once, on standard error, what keeps part of the game from
 // working.
-#include <cstdio>
 #include <set>
 
+#include "platform/common/report.h"
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
 
@@ -16,8 +16,8 @@ void SayOnce(const std::string& line) {
   if (!LinesSaid.insert(line).second) {
     return;
   }
-  std::fprintf(stderr, "Quorvane: %s\n", line.c_str());
-  std::fflush(stderr);
+  // The game's own voice, by its title, whatever name the program gives its command-line lines.
+  ReportText("Quorvane: " + line + "\n");
 }
 
 void ForgetLinesSaid() {

@@ -1,10 +1,10 @@
 // window_screen.cpp: the headless window and screen, a CPU framebuffer of the test's chosen size,
 // and presenting, which records the frame and moves the virtual clock on by one frame period.
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/internal.h"
 #include "platform/platform.h"
@@ -54,10 +54,8 @@ void GrabPointer() {
 void PresentScreen() {
   ++Screen.framesPresented;
   if (Screen.framesPresented > Screen.frameLimit) {
-    std::fprintf(stderr,
-                 "headless: the game presented more than %lld frames without ending; "
-                 "stopping (see headless::SetFrameLimit)\n",
-                 static_cast<long long>(Screen.frameLimit));
+    ReportText("headless: the game presented more than " + std::to_string(Screen.frameLimit) +
+               " frames without ending; stopping (see headless::SetFrameLimit)\n");
     std::abort();
   }
   if (Screen.observer) {

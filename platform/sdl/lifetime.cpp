@@ -1,10 +1,10 @@
 // lifetime.cpp: starting and ending the SDL backend: display, input, sound and the shared code.
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/common/report.h"
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
@@ -73,10 +73,10 @@ bool StartVideo(const char* display) {
 [[noreturn]] void ExitWithoutWindow() {
   // Without a window the game can show nothing and take no input.
   if (const char* display = NamedDisplay()) {
-    std::fprintf(stderr, "Quorvane cannot open a window on the display %s (%s).\n", display,
-                 SDL_GetError());
+    ReportText(std::string("Quorvane cannot open a window on the display ") + display + " (" +
+               SDL_GetError() + ").\n");
   } else {
-    std::fprintf(stderr, "Quorvane needs a graphical desktop, and none is available here.\n");
+    ReportText("Quorvane needs a graphical desktop, and none is available here.\n");
   }
   std::exit(1);
 }

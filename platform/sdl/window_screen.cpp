@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/common/report.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
@@ -104,8 +104,8 @@ SDL_Rect DesktopBounds() {
 void SayWhichRenderer() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(GameRenderer, &info);
-  std::fprintf(stderr, "Quorvane draws with SDL's %s renderer (%s): %s.\n",
-               RendererKindName(ChosenRenderer.kind), info.name, ChosenRenderer.reason.c_str());
+  ReportText(std::string("Quorvane draws with SDL's ") + RendererKindName(ChosenRenderer.kind) +
+             " renderer (" + info.name + "): " + ChosenRenderer.reason + ".\n");
 }
 
 }  // namespace

@@ -98,41 +98,25 @@ TEST_F(FilesTest, TheOldFileStaysUntilTheWrittenOneIsClosed) {
   EXPECT_EQ(LastWriteFailure(), "");
 }
 
-// Every failure keeps what the path held and leaves no temporary file behind.
-TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
-  struct Case {
-    std::string name;
-    std::string path;
-    rlim_t sizeLimit;  // bytes a file may grow to; RLIM_INFINITY for none
-    std::string failure;
-  };
-  std::filesystem::create_directory(folder.Path() / "a folder");
+// The writer's reason reaches LastWriteFailure from either step, and the old file stays; the
+// writer's own test goes through every kind of failure.
+TEST_F(FilesTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
   WriteBytes(folder.File("progress"), {3, 0, 0, 0});
-  const Case cases[] = {
-      {"a full disk after two bytes", folder.File("progress"), 2, "writing: File too large"},
-      {"a full disk before the first byte", folder.File("progress"), 0, "writing: File too large"},
-      {"a folder in the file's place", folder.File("a folder"), RLIM_INFINITY,
-       "replacing the old file: Is a directory"},
-      {"no folder to write in", folder.File("absent/progress"), RLIM_INFINITY,
-       "creating: No such file or directory"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    bool created = false;
-    bool closed = false;
-    {
-      FileSizeLimit limit(c.sizeLimit);
-      created = CreateFileForWriting(c.path);
-      WriteInt32LittleEndian(0x01020304);
-      closed = CloseFile();
-    }
-    EXPECT_FALSE(created && closed);
-    EXPECT_EQ(LastWriteFailure(), c.failure);
-    EXPECT_EQ(ReadBytes(folder.File("progress")), (std::vector<std::uint8_t>{3, 0, 0, 0}));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "a folder"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
-        << "only the old file and the folder are left";
+  EXPECT_FALSE(CreateFileForWriting(folder.File("absent/progress")));
+  EXPECT_EQ(LastWriteFailure(), "creating: No such file or directory");
+
+  bool closed = true;
+  {
+    FileSizeLimit limit(2);
+    ASSERT_TRUE(CreateFileForWriting(folder.File("progress")));
+    WriteInt32LittleEndian(0x01020304);
+    closed = CloseFile();
   }
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(LastWriteFailure(), "writing: File too large");
+  EXPECT_EQ(ReadBytes(folder.File("progress")), (std::vector<std::uint8_t>{3, 0, 0, 0}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+      << "no temporary file is left";
 }
 
 TEST_F(FilesTest, OpeningAnotherFileClosesTheFirst) {

@@ -4,12 +4,12 @@
 //   quorvane_asset_generator picture <index> <file>   background picture 0..7 (JPEG)
 //   quorvane_asset_generator sounds <sfx dir>         1.wav (piece tap) and 2.wav (chime)
 //   quorvane_asset_generator icon <size> <file>       the desktop icon, size x size pixels (PNG)
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "frame_parts/asset_catalogue.h"
+#include "platform/common/report.h"
 #include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/logo.h"
 #include "tools/asset_generator/pictures.h"
@@ -65,7 +65,7 @@ bool WriteSprites(const std::string& folder) {
     const Rgb8Image image = PaintSprite(sprite.spriteId);
     const std::string file = std::filesystem::path(sprite.path).filename().string();
     if (image.width == 0) {
-      std::fprintf(stderr, "quorvane_asset_generator: nothing paints %s\n", file.c_str());
+      Report("nothing paints " + file);
       ok = false;
       continue;
     }
@@ -80,8 +80,7 @@ bool WriteSounds(const std::string& folder) {
 }
 
 int Usage() {
-  std::fprintf(
-      stderr,
+  ReportText(
       "usage: quorvane_asset_generator sprites <dir> | picture <0..7> <file> | sounds <dir> |\n"
       "       quorvane_asset_generator icon <size> <file>\n");
   return 2;
@@ -90,6 +89,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetReportingName("quorvane_asset_generator");
   if (argc < 3) {
     return Usage();
   }
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     return Usage();
   }
   if (!ok) {
-    std::fprintf(stderr, "quorvane_asset_generator: could not write %s output\n", command.c_str());
+    Report("could not write " + command + " output");
     return 1;
   }
   return 0;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <string>
+
+#include "platform/common/atomic_file.h"
 
 namespace {
 
@@ -45,9 +47,9 @@ PcmSound ToPcm(const std::vector<double>& mix, int rate) {
   return sound;
 }
 
-void PutLe(std::ofstream& file, std::uint32_t value, int bytes) {
+void PutLe(std::string& file, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) {
-    file.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    file.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
   }
 }
 
@@ -77,11 +79,11 @@ PcmSound SynthesiseChime() {
 }
 
 bool WriteWav(const std::string& path, const PcmSound& sound) {
-  std::ofstream file(path, std::ios::binary);
+  std::string file;
   const auto dataBytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
-  file.write("RIFF", 4);
+  file.append("RIFF", 4);
   PutLe(file, 36 + dataBytes, 4);
-  file.write("WAVEfmt ", 8);
+  file.append("WAVEfmt ", 8);
   PutLe(file, 16, 4);
   PutLe(file, 1, 2);  // PCM
   PutLe(file, 1, 2);  // mono
@@ -89,10 +91,10 @@ bool WriteWav(const std::string& path, const PcmSound& sound) {
   PutLe(file, static_cast<std::uint32_t>(sound.sampleRate * 2), 4);
   PutLe(file, 2, 2);
   PutLe(file, 16, 2);
-  file.write("data", 4);
+  file.append("data", 4);
   PutLe(file, dataBytes, 4);
   for (std::int16_t s : sound.samples) {
     PutLe(file, static_cast<std::uint16_t>(s), 2);
   }
-  return static_cast<bool>(file);
+  return WriteFileAtomically(path, file).ok();
 }

@@ -1,12 +1,15 @@
 // image_files.cpp: writes and reads the picture formats the game loads (24-bit BMP, JPEG) and PPM.
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include "platform/common/atomic_file.h"
 #include "tools/image/canvas.h"
 
 namespace {
@@ -58,9 +61,7 @@ bool WriteBmp(const std::string& path, const Rgb8Image& image) {
       out.push_back(0);
     }
   }
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(file);
+  return WriteFileAtomically(path, out).ok();
 }
 
 // Reads the uncompressed 24-bit BMP files that WriteBmp makes (bottom-up or top-down rows).
@@ -98,15 +99,14 @@ bool ReadBmp(const std::string& path, Rgb8Image& image) {
 }
 
 bool WriteJpeg(const std::string& path, const Rgb8Image& image, int quality) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return false;
-  }
+  // Compressed in memory, then written whole: the same bytes a stream to the file would get.
+  unsigned char* compressed = nullptr;
+  unsigned long compressedBytes = 0;
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
+  jpeg_mem_dest(&info, &compressed, &compressedBytes);
   info.image_width = static_cast<JDIMENSION>(image.width);
   info.image_height = static_cast<JDIMENSION>(image.height);
   info.input_components = 3;
@@ -122,15 +122,15 @@ bool WriteJpeg(const std::string& path, const Rgb8Image& image, int quality) {
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+  const std::unique_ptr<unsigned char, decltype(&std::free)> owned(compressed, &std::free);
+  return WriteFileAtomically(path, std::span<const std::uint8_t>(compressed, compressedBytes)).ok();
 }
 
 bool WritePpm(const std::string& path, const Rgb8Image& image) {
-  std::ofstream file(path, std::ios::binary);
-  file << "P6\n" << image.width << ' ' << image.height << "\n255\n";
-  file.write(reinterpret_cast<const char*>(image.rgb.data()),
-             static_cast<std::streamsize>(image.rgb.size()));
-  return static_cast<bool>(file);
+  std::string bytes =
+      "P6\n" + std::to_string(image.width) + ' ' + std::to_string(image.height) + "\n255\n";
+  bytes.append(reinterpret_cast<const char*>(image.rgb.data()), image.rgb.size());
+  return WriteFileAtomically(path, bytes).ok();
 }
 
 bool ReadJpeg(const std::string& path, Rgb8Image& image) {

@@ -3,7 +3,7 @@
 
 #include <zlib.h>
 
-#include <fstream>
+#include "platform/common/atomic_file.h"
 
 namespace {
 
@@ -56,7 +56,5 @@ bool WritePng(const std::string& path, const Rgba8Image& image) {
   PutChunk(out, "IHDR", header);
   PutChunk(out, "IDAT", packed);
   PutChunk(out, "IEND", {});
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(file);
+  return WriteFileAtomically(path, out).ok();
 }

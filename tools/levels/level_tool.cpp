@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/atomic_file.h"
+#include "platform/common/report.h"
 #include "tools/levels/centre.h"
 #include "tools/levels/difficulty_curve.h"
 #include "tools/levels/generator.h"
@@ -86,18 +88,18 @@ std::optional<LevelSource> Load(const std::string& path) {
   if (IsSource(path)) {
     ParseResult parsed = LoadLevelSource(path);
     if (!parsed.level) {
-      std::cerr << parsed.error << "\n";
+      Report(parsed.error);
     }
     return parsed.level;
   }
   const auto bytes = ReadBytes(path);
   if (!bytes) {
-    std::cerr << "cannot read " << path << "\n";
+    Report("cannot read " + path);
     return std::nullopt;
   }
   DecodeResult decoded = DecodeLevelFile(*bytes);
   if (!decoded.board) {
-    std::cerr << path << ": " << decoded.error << "\n";
+    Report(path + ": " + decoded.error);
     return std::nullopt;
   }
   LevelSource level;
@@ -116,12 +118,12 @@ int Compile(const std::string& source, const std::string& output) {
   }
   const auto problems = level->solved == Board{} ? CheckBoard(level->start) : CheckSource(*level);
   for (const std::string& problem : problems) {
-    std::cerr << source << ": " << problem << "\n";
+    Report(source + ": " + problem);
   }
   if (!problems.empty()) {
     return 1;
   }
-  return WriteBytes(output, EncodeLevelFile(level->start)) ? 0 : 1;
+  return WriteFileAtomically(output, EncodeLevelFile(level->start)) ? 0 : 1;
 }
 
 int Decompile(const std::string& path) {
@@ -152,7 +154,7 @@ int Check(const std::vector<std::string>& paths) {
       problems.push_back("no solution");
     }
     for (const std::string& problem : problems) {
-      std::cerr << path << ": " << problem << "\n";
+      Report(path + ": " + problem);
     }
     failures += problems.empty() ? 0 : 1;
   }
@@ -203,7 +205,7 @@ int Show(const std::string& path) {
 int Moves(const std::string& path) {
   const auto level = Load(path);
   if (!level || level->solved == Board{}) {
-    std::cerr << path << ": needs a source with a solved grid\n";
+    Report(path + ": needs a source with a solved grid");
     return 1;
   }
   for (const Move& move : ReplayMoves(*level)) {
@@ -277,7 +279,7 @@ int Centre(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     const auto level = IsSource(path) ? Load(path) : std::nullopt;
     if (!level) {
-      std::cerr << path << ": needs a readable level source\n";
+      Report(path + ": needs a readable level source");
       ++failures;
       continue;
     }
@@ -289,10 +291,8 @@ int Centre(const std::vector<std::string>& paths) {
       continue;
     }
     const std::string text = FormatLevelText(centred, CommentOf(path));
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    if (!out) {
-      std::cerr << path << ": cannot write\n";
+    if (!WriteFileAtomically(path, text)) {
+      Report(path + ": cannot write");
       ++failures;
     }
   }
@@ -311,7 +311,7 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   settings.repairs = repairs;
   auto generated = GenerateLevel(settings);
   if (!generated) {
-    std::cerr << "no unique layout found for these settings\n";
+    Report("no unique layout found for these settings");
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
@@ -349,8 +349,9 @@ int SafeArea() {
 }
 
 int Usage() {
-  std::cerr << "usage: quorvane_level_tool "
-               "compile|decompile|check|solve|show|moves|difficulty|centre|gen|safe-area ...\n";
+  Report(
+      "usage: quorvane_level_tool "
+      "compile|decompile|check|solve|show|moves|difficulty|centre|gen|safe-area ...");
   return 2;
 }
 
@@ -369,11 +370,11 @@ int main(int argc, char** argv) {
   double repairs = 0;
   if ((command == "solve" || command == "difficulty" || command == "gen") &&
       !TakeOption(args, "--budget", 1e6, false, budgetSeconds)) {
-    std::cerr << "--budget needs a number of seconds\n";
+    Report("--budget needs a number of seconds");
     return 2;
   }
   if (command == "gen" && !TakeOption(args, "--repairs", 1000, true, repairs)) {
-    std::cerr << "--repairs needs a number from 0 to 1000\n";
+    Report("--repairs needs a number from 0 to 1000");
     return 2;
   }
   if (command == "compile" && args.size() == 2) {

@@ -4,10 +4,12 @@
 //
 //   quorvane_node_centres <width> <height>    one line per grid position: "column row x y"
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include <string>
+
 #include "model/board.h"
+#include "platform/common/report.h"
 
 namespace {
 
@@ -25,17 +27,18 @@ int main(int argc, char** argv) {
   const std::int64_t width = argc == 3 ? ParseSize(argv[1]) : 0;
   const std::int64_t height = argc == 3 ? ParseSize(argv[2]) : 0;
   if (width == 0 || height == 0) {
-    std::fprintf(stderr, "usage: quorvane_node_centres <width> <height>\n");
+    Report("usage: quorvane_node_centres <width> <height>");
     return 2;
   }
   const BoardOriginValues origin = BoardOriginFor(width, height);
+  std::string table;
   for (std::int64_t column = 0; column < GridColumns; ++column) {
     for (std::int64_t row = 0; row < GridRows; ++row) {
       const ScreenPoint centre = NodeCentreFrom(origin, column, row);
-      std::printf("%lld %lld %lld %lld\n", static_cast<long long>(column),
-                  static_cast<long long>(row), static_cast<long long>(centre.x),
-                  static_cast<long long>(centre.y));
+      table += std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(centre.x) +
+               " " + std::to_string(centre.y) + "\n";
     }
   }
+  PrintOutput(table);
   return 0;
 }

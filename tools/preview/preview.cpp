@@ -9,7 +9,6 @@
 // in the level source's formed picture instead of the level file's start. With --carry, the first
 // frame's click lifts the piece on that node, and the frame shown is the piece carried to the
 // pointer. A name ending in .png writes a PNG file instead of a BMP.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
+#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
@@ -132,8 +132,7 @@ bool StartInGameFolder(const PreviewRequest& request) {
   std::error_code error;
   std::filesystem::current_path(request.gameFolder, error);
   if (error) {
-    std::fprintf(stderr, "cannot enter %s: %s\n", request.gameFolder.c_str(),
-                 error.message().c_str());
+    Report("cannot enter " + request.gameFolder + ": " + error.message());
     return false;
   }
   headless::Reset();
@@ -143,9 +142,8 @@ bool StartInGameFolder(const PreviewRequest& request) {
   ResetModel();
   CountLevelFiles();
   if (request.level < 1 || request.level > LevelCount) {
-    std::fprintf(stderr, "%s holds levels 1 to %lld; there is no level %lld\n",
-                 request.gameFolder.c_str(), static_cast<long long>(LevelCount),
-                 static_cast<long long>(request.level));
+    Report(request.gameFolder + " holds levels 1 to " + std::to_string(LevelCount) +
+           "; there is no level " + std::to_string(request.level));
     return false;
   }
   LevelProgress = request.level;
@@ -161,7 +159,7 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
   }
   const ParseResult parsed = LoadLevelSource(request.formedSource);
   if (!parsed.level) {
-    std::fprintf(stderr, "%s: %s\n", request.formedSource.c_str(), parsed.error.c_str());
+    Report(request.formedSource + ": " + parsed.error);
     return false;
   }
   ShowBoardInModel(parsed.level->solved);
@@ -193,7 +191,7 @@ Image FirstPlayFrame(const PreviewRequest& request) {
 
 bool WriteFrame(const Image& frame, const std::string& path) {
   if (!WriteFrameFile(frame, path)) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    Report("cannot write " + path);
     return false;
   }
   return true;
@@ -204,7 +202,7 @@ bool WriteFrame(const Image& frame, const std::string& path) {
 int main(int argc, char** argv) {
   const std::optional<PreviewRequest> request = ReadRequest(argc, argv);
   if (!request) {
-    std::fputs(Usage, stderr);
+    ReportText(Usage);
     return 2;
   }
   const bool shown = StartInGameFolder(*request) && SetUpPreviewLevel(*request) &&
