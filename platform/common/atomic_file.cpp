@@ -88,9 +88,13 @@ FileWrite::FileWrite(int descriptor, std::string temporary, std::string target)
 
 Outcome<FileWrite> FileWrite::Begin(const std::string& path) {
   std::string temporary = TemporaryPathFor(path);
-  // The flags and mode of a file opened with fopen(..., "wb"): a name left by an earlier process of
-  // the same number is written over, and the new file takes the usual mode less the umask.
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A name left by an earlier process of the same number is replaced, and the new file takes the
+  // usual mode less the umask, as fopen(..., "wb") would give it. The name is predictable, so the
+  // file is always made afresh and never opened through a link planted there: the bytes go to
+  // this folder and nowhere else.
+  unlink(temporary.c_str());
+  const int descriptor =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     return Outcome<FileWrite>::Failed(FailedStep("creating", errno));
   }

@@ -36,6 +36,23 @@ TEST(AtomicFileTest, TheOldContentStaysUntilTheNewIsPutInPlace) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1) << "the temporary file is gone";
 }
 
+// The temporary name is predictable: a link planted there, or a file left by an earlier process of
+// the same number, is replaced, and nothing is written where the link pointed.
+TEST(AtomicFileTest, ALinkAtTheTemporaryNameIsReplacedNotFollowed) {
+  TemporaryFolder folder;
+  const std::string path = folder.File("level");
+  const std::string elsewhere = folder.File("elsewhere");
+  WriteBytes(elsewhere, Bytes("keep"));
+  const std::string temporary = path + "." + std::to_string(getpid()) + ".new";
+  std::filesystem::create_symlink(elsewhere, temporary);
+  const Outcome<> written = WriteFileAtomically(path, "new content");
+  ASSERT_TRUE(written) << written.reason();
+  EXPECT_EQ(ReadBytes(path), Bytes("new content"));
+  EXPECT_EQ(ReadBytes(elsewhere), Bytes("keep"));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(EntriesIn(folder.Path()), 2) << "the level and the link's old target, nothing else";
+}
+
 TEST(AtomicFileTest, ANewFileTakesTheUsualModeLessTheUmask) {
   TemporaryFolder folder;
   const mode_t before = umask(027);
