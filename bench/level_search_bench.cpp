@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "tools/levels/generator.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/level_text.h"
+#include "level_library/proof.h"
+#include "level_library/solver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tools/levels/lattice.h"
+#include "level_library/lattice.h"
 
 // The grid position under the pointer, by the play screen's own pick-up square.
 std::optional<Cell> CellUnderPointer(std::int64_t x, std::int64_t y);

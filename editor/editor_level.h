@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/board.h"
+#include "level_library/board.h"
 
 // One state of the level in the editor; undo and redo keep whole copies of it.
 struct EditorLevel {

@@ -17,7 +17,7 @@
 #include "render/backdrop.h"
 #include "render/play_field.h"
 #include "screens/text_button.h"
-#include "tools/levels/model_view.h"
+#include "level_library/model_view.h"
 
 namespace {
 

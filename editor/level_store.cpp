@@ -6,8 +6,8 @@
 #include "editor/atomic_file.h"
 #include "model/level_files.h"
 #include "platform/common/regular_file.h"
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_text.h"
+#include "level_library/level_file.h"
+#include "level_library/level_text.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";

@@ -6,7 +6,7 @@
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "screens/play_loop.h"
-#include "tools/levels/model_view.h"
+#include "level_library/model_view.h"
 
 EditorPlayOutcome PlayFromEditor(const Board& start) {
   const std::int64_t level = LevelProgress;

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "editor/atomic_file.h"
-#include "tools/levels/level_text.h"
+#include "level_library/level_text.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "tools/levels/proof.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/safe_area.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
+#include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/safe_area.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "tools/levels/generator.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/solver.h"
 
 namespace {
 

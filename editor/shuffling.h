@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/editor_level.h"
-#include "tools/levels/search_control.h"
+#include "level_library/search_control.h"
 
 enum class Uniqueness { Unknown, Unique, Several, None };
 

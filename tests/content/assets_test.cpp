@@ -9,7 +9,7 @@
 #include "frame_parts/asset_catalogue.h"
 
 #include "tools/image/canvas.h"
-#include "tools/levels/level_sources.h"
+#include "level_library/level_sources.h"
 
 namespace {
 

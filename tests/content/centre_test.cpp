@@ -5,12 +5,12 @@
 #include <initializer_list>
 
 #include "model/board.h"
-#include "tools/levels/centre.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
+#include "level_library/centre.h"
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 
 namespace {
 

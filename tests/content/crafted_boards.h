@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/levels/level_text.h"
+#include "level_library/level_text.h"
 
 // 24 pieces on 30 nodes whose arms pair up by count, yet no arrangement forms it: a formable level
 // with a down-right arm and an up-left arm taken from two pieces apart. Only a search to the end

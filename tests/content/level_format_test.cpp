@@ -1,9 +1,9 @@
 // level_format_test.cpp: the level source text and the binary level file, read back as written.
 #include <gtest/gtest.h>
 
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
+#include "level_library/level_file.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <random>
 
 #include "tests/content/crafted_boards.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/show.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/proof.h"
+#include "level_library/show.h"
+#include "level_library/solver.h"
 
 namespace {
 

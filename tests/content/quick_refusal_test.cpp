@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/solver.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/solver.h"
 
 namespace {
 

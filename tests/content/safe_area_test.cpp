@@ -4,7 +4,7 @@
 
 #include "frame_parts/caption_boxes.h"
 #include "model/board.h"
-#include "tools/levels/safe_area.h"
+#include "level_library/safe_area.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/difficulty_curve.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
+#include "level_library/difficulty_curve.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 
 namespace {
 

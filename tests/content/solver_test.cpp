@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/crafted_boards.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/show.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/show.h"
+#include "level_library/solver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "tools/levels/board.h"
+#include "level_library/board.h"
 
 // A fresh headless screen of 1920 x 1080 with a frame limit that stops a stuck editor. Each
 // search ends within the frame that started it (every present waits for it), so that a script's

@@ -16,8 +16,8 @@
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_text.h"
+#include "level_library/level_file.h"
+#include "level_library/level_text.h"
 
 namespace {
 

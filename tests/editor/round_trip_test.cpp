@@ -11,9 +11,9 @@
 #include "platform/platform.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/solver.h"
 
 namespace {
 

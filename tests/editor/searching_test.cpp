@@ -12,10 +12,10 @@
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/board.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
+#include "level_library/board.h"
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "platform/headless/headless.h"
 #include "tests/support/game_folder.h"
 #include "tests/whole_game/game_script.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/safe_area.h"
-#include "tools/levels/solver.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/safe_area.h"
+#include "level_library/solver.h"
 
 namespace {
 

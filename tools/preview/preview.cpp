@@ -28,8 +28,8 @@
 #include "screens/play_loop.h"
 #include "tools/image/canvas.h"
 #include "tools/image/png_file.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/model_view.h"
+#include "level_library/level_text.h"
+#include "level_library/model_view.h"
 
 namespace {
 

@@ -1,0 +1,87 @@
+// board.cpp: link and completeness questions on a tool board, answered by the model's link rule.
+#include "level_library/board.h"
+
+#include "model/link_rule.h"
+
+namespace {
+
+// The board's pieces as the game places them: each mask in the cell of its position, in the
+// 17 x 12 placement that the game's level set-up fills.
+Placement PlacementOf(const Board& board) {
+  Placement placement{};
+  for (int i = 0; i < LatticeCells; ++i) {
+    const Cell cell = CellAt(i);
+    placement[static_cast<std::size_t>(cell.column * PlacementRows + cell.row)] =
+        static_cast<std::int8_t>(PieceAt(board, cell) & 0xFF);
+  }
+  return placement;
+}
+
+bool PieceComplete(const Placement& placement, const Board& board, Cell cell) {
+  return EvaluatePiece(placement, cell.column, cell.row, PieceAt(board, cell)).complete;
+}
+
+}  // namespace
+
+std::vector<int> PieceMasks(const Board& board) {
+  std::vector<int> masks;
+  for (int mask : board.cells) {
+    if (mask > 0) {
+      masks.push_back(mask);
+    }
+  }
+  return masks;
+}
+
+std::vector<Cell> NodeCells(const Board& board) {
+  std::vector<Cell> cells;
+  for (int i = 0; i < LatticeCells; ++i) {
+    if (board.cells[i] != NoNode) {
+      cells.push_back(CellAt(i));
+    }
+  }
+  return cells;
+}
+
+int PieceAt(const Board& board, Cell cell) {
+  if (!OnLattice(cell)) {
+    return 0;
+  }
+  return board[cell] > 0 ? board[cell] : 0;
+}
+
+bool ArmLinked(const Board& board, Cell cell, int bit) {
+  return EvaluateArm(PlacementOf(board), cell.column, cell.row, bit).linked;
+}
+
+bool PieceComplete(const Board& board, Cell cell) {
+  return PieceComplete(PlacementOf(board), board, cell);
+}
+
+int CompletePieceCount(const Board& board) {
+  const Placement placement = PlacementOf(board);
+  int count = 0;
+  for (int i = 0; i < LatticeCells; ++i) {
+    count += PieceComplete(placement, board, CellAt(i)) ? 1 : 0;
+  }
+  return count;
+}
+
+bool Formed(const Board& board) {
+  return BoardFormed(CompletePieceCount(board), static_cast<std::int64_t>(PieceMasks(board).size()),
+                     false);
+}
+
+bool SameLayout(const Board& a, const Board& b) {
+  return a == b;
+}
+
+std::vector<Cell> DifferingNodes(const Board& a, const Board& b) {
+  std::vector<Cell> differing;
+  for (int i = 0; i < LatticeCells; ++i) {
+    if (a.cells[i] != b.cells[i]) {
+      differing.push_back(CellAt(i));
+    }
+  }
+  return differing;
+}
