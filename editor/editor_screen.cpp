@@ -10,6 +10,7 @@
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
+#include "level_library/model_view.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
@@ -17,7 +18,6 @@
 #include "render/backdrop.h"
 #include "render/play_field.h"
 #include "screens/text_button.h"
-#include "level_library/model_view.h"
 
 namespace {
 

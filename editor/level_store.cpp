@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "editor/atomic_file.h"
-#include "model/level_files.h"
-#include "platform/common/regular_file.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
+#include "model/level_files.h"
+#include "platform/common/regular_file.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";

@@ -4,13 +4,13 @@
 
 #include <initializer_list>
 
-#include "model/board.h"
 #include "level_library/centre.h"
 #include "level_library/generator.h"
 #include "level_library/level_sources.h"
 #include "level_library/level_text.h"
 #include "level_library/shipped_level_rules.h"
 #include "level_library/solver.h"
+#include "model/board.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <random>
 
-#include "tests/content/crafted_boards.h"
 #include "level_library/generator.h"
 #include "level_library/level_sources.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
+#include "tests/content/crafted_boards.h"
 
 namespace {
 

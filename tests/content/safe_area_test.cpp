@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_parts/caption_boxes.h"
-#include "model/board.h"
 #include "level_library/safe_area.h"
+#include "model/board.h"
 
 namespace {
 

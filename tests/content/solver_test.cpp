@@ -1,10 +1,10 @@
 // solver_test.cpp: the solver on small boards whose answers are known by hand.
 #include <gtest/gtest.h>
 
-#include "tests/content/crafted_boards.h"
 #include "level_library/generator.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
+#include "tests/content/crafted_boards.h"
 
 namespace {
 

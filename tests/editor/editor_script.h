@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
 #include "level_library/board.h"
+#include "platform/headless/headless.h"
 
 // A fresh headless screen of 1920 x 1080 with a frame limit that stops a stuck editor. Each
 // search ends within the frame that started it (every present waits for it), so that a script's

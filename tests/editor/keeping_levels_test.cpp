@@ -12,12 +12,12 @@
 #include "editor/level_store.h"
 #include "editor/recovery.h"
 #include "editor/run_editor.h"
+#include "level_library/level_file.h"
+#include "level_library/level_text.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "level_library/level_file.h"
-#include "level_library/level_text.h"
 
 namespace {
 

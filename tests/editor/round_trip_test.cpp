@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "editor/run_editor.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/solver.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/level_files.h"
@@ -11,9 +14,6 @@
 #include "platform/platform.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "level_library/level_text.h"
-#include "level_library/replay.h"
-#include "level_library/solver.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "editor/editor_state.h"
 #include "editor/run_editor.h"
 #include "editor/search_worker.h"
-#include "platform/headless/headless.h"
-#include "tests/editor/editor_script.h"
-#include "tests/support/game_folder.h"
 #include "level_library/board.h"
 #include "level_library/generator.h"
 #include "level_library/level_sources.h"
 #include "level_library/level_text.h"
+#include "platform/headless/headless.h"
+#include "tests/editor/editor_script.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 

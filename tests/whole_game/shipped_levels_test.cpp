@@ -11,14 +11,14 @@
 #include "frame/main_sequence.h"
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/caption_boxes.h"
-#include "platform/headless/headless.h"
-#include "tests/support/game_folder.h"
-#include "tests/whole_game/game_script.h"
 #include "level_library/level_sources.h"
 #include "level_library/level_text.h"
 #include "level_library/replay.h"
 #include "level_library/safe_area.h"
 #include "level_library/solver.h"
+#include "platform/headless/headless.h"
+#include "tests/support/game_folder.h"
+#include "tests/whole_game/game_script.h"
 
 namespace {
 

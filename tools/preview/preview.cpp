@@ -17,8 +17,10 @@
 #include <utility>
 
 #include "frame/level_sequence.h"
-#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
+#include "frame_parts/screen_layout.h"
+#include "level_library/level_text.h"
+#include "level_library/model_view.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
@@ -28,8 +30,6 @@
 #include "screens/play_loop.h"
 #include "tools/image/canvas.h"
 #include "tools/image/png_file.h"
-#include "level_library/level_text.h"
-#include "level_library/model_view.h"
 
 namespace {
 
