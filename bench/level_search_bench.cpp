@@ -50,7 +50,7 @@ void Compare(benchmark::State& state, const std::function<void()>& oldPath,
 
 // The whole 1920 x 1080 screen's lattice (a piece fully on it), captions aside: a 40-piece level
 // does not fit the smaller area every display size shows.
-bool FullScreenLattice(Cell cell) {
+bool FullScreenLattice(GridCell cell) {
   const int lastColumn = cell.row % 2 == 0 ? 13 : 12;
   return cell.row >= 1 && cell.row <= 7 && cell.column >= 1 && cell.column <= lastColumn;
 }
@@ -88,8 +88,8 @@ Board FortyPieceLevel() {
 // still pair up by count, so only a search to the end shows that nothing forms it.
 Board FortyPiecesUnformable() {
   Board board = FortyPieceLevel();
-  board[Cell{3, 1}] &= ~1;
-  board[Cell{6, 2}] &= ~8;
+  board[GridCell{3, 1}] &= ~1;
+  board[GridCell{6, 2}] &= ~8;
   return board;
 }
 

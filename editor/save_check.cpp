@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Where(Cell cell) {
+std::string Where(GridCell cell) {
   return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
 }
 
@@ -33,7 +33,7 @@ Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveRes
 // The first node that a display from 1280 x 720 up cuts, with the smallest such display; empty when
 // every node lies inside the safe area.
 std::string CutNodeWarning(const Board& start) {
-  for (const Cell& cell : NodeCells(start)) {
+  for (const GridCell& cell : NodeCells(start)) {
     if (const std::optional<Display> cutting = SmallestDisplayCutting(cell)) {
       return "A " + DisplayName(*cutting) + " display cuts the node at " + Where(cell) + ". ";
     }

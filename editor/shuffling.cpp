@@ -24,7 +24,7 @@ void PickTwo(const SolveResult& result, const Board& start, const Board& picture
                             SortedMasks(picture) == SortedMasks(start);
   summary.first = pictureForms ? picture : result.found[0];
   for (const Board& found : result.found) {
-    if (!SameLayout(found, summary.first)) {
+    if (found != summary.first) {
       summary.second = found;
       break;
     }

@@ -23,7 +23,7 @@ struct StartSummary {
   // and the nodes whose pieces differ between them.
   Board first;
   Board second;
-  std::vector<Cell> differing;
+  std::vector<GridCell> differing;
   std::string refusal;  // why the start can be told to have no arrangement without a search
   bool operator==(const StartSummary&) const = default;
 };

@@ -9,15 +9,15 @@ namespace {
 // 17 x 12 placement that the game's level set-up fills.
 Placement PlacementOf(const Board& board) {
   Placement placement{};
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     placement[static_cast<std::size_t>(cell.column * PlacementRows + cell.row)] =
         static_cast<std::int8_t>(PieceAt(board, cell) & 0xFF);
   }
   return placement;
 }
 
-bool PieceComplete(const Placement& placement, const Board& board, Cell cell) {
+bool PieceComplete(const Placement& placement, const Board& board, GridCell cell) {
   return EvaluatePiece(placement, cell.column, cell.row, PieceAt(board, cell)).complete;
 }
 
@@ -33,9 +33,9 @@ std::vector<int> PieceMasks(const Board& board) {
   return masks;
 }
 
-std::vector<Cell> NodeCells(const Board& board) {
-  std::vector<Cell> cells;
-  for (int i = 0; i < LatticeCells; ++i) {
+std::vector<GridCell> NodeCells(const Board& board) {
+  std::vector<GridCell> cells;
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if (board.cells[i] != NoNode) {
       cells.push_back(CellAt(i));
     }
@@ -43,25 +43,25 @@ std::vector<Cell> NodeCells(const Board& board) {
   return cells;
 }
 
-int PieceAt(const Board& board, Cell cell) {
+int PieceAt(const Board& board, GridCell cell) {
   if (!OnLattice(cell)) {
     return 0;
   }
   return board[cell] > 0 ? board[cell] : 0;
 }
 
-bool ArmLinked(const Board& board, Cell cell, int bit) {
+bool ArmLinked(const Board& board, GridCell cell, int bit) {
   return EvaluateArm(PlacementOf(board), cell.column, cell.row, bit).linked;
 }
 
-bool PieceComplete(const Board& board, Cell cell) {
+bool PieceComplete(const Board& board, GridCell cell) {
   return PieceComplete(PlacementOf(board), board, cell);
 }
 
 int CompletePieceCount(const Board& board) {
   const Placement placement = PlacementOf(board);
   int count = 0;
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     count += PieceComplete(placement, board, CellAt(i)) ? 1 : 0;
   }
   return count;
@@ -72,13 +72,9 @@ bool Formed(const Board& board) {
                      false);
 }
 
-bool SameLayout(const Board& a, const Board& b) {
-  return a == b;
-}
-
-std::vector<Cell> DifferingNodes(const Board& a, const Board& b) {
-  std::vector<Cell> differing;
-  for (int i = 0; i < LatticeCells; ++i) {
+std::vector<GridCell> DifferingNodes(const Board& a, const Board& b) {
+  std::vector<GridCell> differing;
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if (a.cells[i] != b.cells[i]) {
       differing.push_back(CellAt(i));
     }

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr PixelPoint DoubledScreenMiddle{1920, 1080};
+constexpr ScreenPoint DoubledScreenMiddle{1920, 1080};
 
-bool FitsAfterShift(const std::vector<Cell>& nodes, BoardShift shift) {
-  return std::all_of(nodes.begin(), nodes.end(), [&](Cell cell) {
+bool FitsAfterShift(const std::vector<GridCell>& nodes, BoardShift shift) {
+  return std::all_of(nodes.begin(), nodes.end(), [&](GridCell cell) {
     return CellPlayable({cell.column + shift.columns, cell.row + shift.rows});
   });
 }
 
-std::int64_t DistanceToMiddle(PixelPoint doubledCentre) {
+std::int64_t DistanceToMiddle(ScreenPoint doubledCentre) {
   const std::int64_t dx = doubledCentre.x - DoubledScreenMiddle.x;
   const std::int64_t dy = doubledCentre.y - DoubledScreenMiddle.y;
   return dx * dx + dy * dy;
@@ -26,15 +26,15 @@ std::int64_t DistanceToMiddle(PixelPoint doubledCentre) {
 
 }  // namespace
 
-PixelPoint DoubledBoardCentre(const Board& board) {
-  const std::vector<Cell> nodes = NodeCells(board);
+ScreenPoint DoubledBoardCentre(const Board& board) {
+  const std::vector<GridCell> nodes = NodeCells(board);
   if (nodes.empty()) {
     return DoubledScreenMiddle;
   }
-  PixelPoint low = CellCentre(nodes.front());
-  PixelPoint high = low;
-  for (const Cell& cell : nodes) {
-    const PixelPoint centre = CellCentre(cell);
+  ScreenPoint low = ReferenceNodeCentre(nodes.front());
+  ScreenPoint high = low;
+  for (const GridCell& cell : nodes) {
+    const ScreenPoint centre = ReferenceNodeCentre(cell);
     low = {std::min(low.x, centre.x), std::min(low.y, centre.y)};
     high = {std::max(high.x, centre.x), std::max(high.y, centre.y)};
   }
@@ -42,13 +42,13 @@ PixelPoint DoubledBoardCentre(const Board& board) {
 }
 
 BoardShift CentringShift(const Board& board) {
-  const std::vector<Cell> nodes = NodeCells(board);
-  const PixelPoint centre = DoubledBoardCentre(board);
+  const std::vector<GridCell> nodes = NodeCells(board);
+  const ScreenPoint centre = DoubledBoardCentre(board);
   BoardShift best;
   std::int64_t bestDistance = DistanceToMiddle(centre);
   int bestMove = 0;
-  for (int rows = -(LatticeRows - 1) / 2 * 2; rows < LatticeRows; rows += 2) {
-    for (int columns = -(LatticeColumns - 1); columns < LatticeColumns; ++columns) {
+  for (int rows = -static_cast<int>(GridRows - 1) / 2 * 2; rows < GridRows; rows += 2) {
+    for (int columns = -static_cast<int>(GridColumns - 1); columns < GridColumns; ++columns) {
       const BoardShift shift{columns, rows};
       if (shift == BoardShift{} || !FitsAfterShift(nodes, shift)) {
         continue;
@@ -69,8 +69,8 @@ BoardShift CentringShift(const Board& board) {
 
 Board ShiftBoard(const Board& board, BoardShift shift) {
   Board moved;
-  for (const Cell& cell : NodeCells(board)) {
-    const Cell target{cell.column + shift.columns, cell.row + shift.rows};
+  for (const GridCell& cell : NodeCells(board)) {
+    const GridCell target{cell.column + shift.columns, cell.row + shift.rows};
     if (OnLattice(target)) {
       moved[target] = board[cell];
     }

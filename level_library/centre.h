@@ -13,7 +13,7 @@ struct BoardShift {
 
 // Twice the centre of the board's node bounding box in 1920 x 1080 screen pixels (doubled so that
 // a box of odd width keeps its exact centre); (1920, 1080) is the middle of the screen.
-PixelPoint DoubledBoardCentre(const Board& board);
+ScreenPoint DoubledBoardCentre(const Board& board);
 
 // The allowed shift that brings the node bounding box closest to the middle of the screen while
 // every node stays playable (see CellPlayable); on a tie, the smallest move, so a centred board

@@ -22,25 +22,25 @@ int Pick(Random& random, int size) {
 
 // Grows a connected set of `count` playable cells from `seedCell`, preferring cells that touch
 // many cells already taken, so boards come out compact with a ragged edge.
-std::vector<Cell> GrowRegion(Random& random, Cell seedCell, int count,
-                             const std::vector<Cell>& allowed) {
-  auto isAllowed = [&](Cell cell) {
+std::vector<GridCell> GrowRegion(Random& random, GridCell seedCell, int count,
+                                 const std::vector<GridCell>& allowed) {
+  auto isAllowed = [&](GridCell cell) {
     return std::find(allowed.begin(), allowed.end(), cell) != allowed.end();
   };
-  std::vector<Cell> region{seedCell};
+  std::vector<GridCell> region{seedCell};
   while (static_cast<int>(region.size()) < count) {
-    std::vector<Cell> frontier;
+    std::vector<GridCell> frontier;
     std::vector<int> weight;
-    for (const Cell& cell : region) {
+    for (const GridCell& cell : region) {
       for (int bit : ArmBits) {
-        const Cell next = ArmNeighbour(cell, bit);
+        const GridCell next = ArmNeighbour(cell, bit);
         if (!isAllowed(next) || std::find(region.begin(), region.end(), next) != region.end() ||
             std::find(frontier.begin(), frontier.end(), next) != frontier.end()) {
           continue;
         }
         int touching = 0;
         for (int other : ArmBits) {
-          const Cell around = ArmNeighbour(next, other);
+          const GridCell around = ArmNeighbour(next, other);
           touching += std::find(region.begin(), region.end(), around) != region.end() ? 1 : 0;
         }
         frontier.push_back(next);
@@ -56,9 +56,9 @@ std::vector<Cell> GrowRegion(Random& random, Cell seedCell, int count,
   return region;
 }
 
-std::vector<Cell> AreaCells(const std::function<bool(Cell)>& area) {
-  std::vector<Cell> cells;
-  for (int i = 0; i < LatticeCells; ++i) {
+std::vector<GridCell> AreaCells(const std::function<bool(GridCell)>& area) {
+  std::vector<GridCell> cells;
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if (area ? area(CellAt(i)) : CellPlayable(CellAt(i))) {
       cells.push_back(CellAt(i));
     }
@@ -67,22 +67,22 @@ std::vector<Cell> AreaCells(const std::function<bool(Cell)>& area) {
 }
 
 struct Edge {
-  Cell a;
+  GridCell a;
   int bit;  // arm of `a` toward the other end
 };
 
 // Links the pieces: a random spanning tree over the piece cells, then some of the other edges.
-Board LinkPieces(Random& random, const std::vector<Cell>& region, const std::vector<Cell>& pieces,
-                 int extraLinks) {
+Board LinkPieces(Random& random, const std::vector<GridCell>& region,
+                 const std::vector<GridCell>& pieces, int extraLinks) {
   Board board;
-  for (const Cell& cell : region) {
+  for (const GridCell& cell : region) {
     board[cell] = FreeNode;
   }
-  auto isPiece = [&](Cell cell) {
+  auto isPiece = [&](GridCell cell) {
     return std::find(pieces.begin(), pieces.end(), cell) != pieces.end();
   };
   std::vector<Edge> edges;
-  for (const Cell& cell : pieces) {
+  for (const GridCell& cell : pieces) {
     for (int bit : {1, 2, 4}) {  // each edge once, from its left-hand end
       if (isPiece(ArmNeighbour(cell, bit))) {
         edges.push_back({cell, bit});
@@ -94,7 +94,7 @@ Board LinkPieces(Random& random, const std::vector<Cell>& region, const std::vec
   for (std::size_t i = 0; i < component.size(); ++i) {
     component[i] = static_cast<int>(i);
   }
-  auto indexOf = [&](Cell cell) {
+  auto indexOf = [&](GridCell cell) {
     return static_cast<int>(std::find(pieces.begin(), pieces.end(), cell) - pieces.begin());
   };
   std::vector<Edge> extras;
@@ -119,15 +119,15 @@ Board LinkPieces(Random& random, const std::vector<Cell>& region, const std::vec
 // beside a piece, so that arrangement no longer fits the nodes. This also breaks an arrangement
 // that is `solved` shifted along the lattice, which no added link can. False when there is none.
 bool MoveFreeNodeItUses(Random& random, Board& solved, const Board& other,
-                        const std::vector<Cell>& playable) {
-  std::vector<Cell> used;
-  for (const Cell& cell : DifferingNodes(solved, other)) {
+                        const std::vector<GridCell>& playable) {
+  std::vector<GridCell> used;
+  for (const GridCell& cell : DifferingNodes(solved, other)) {
     if (solved[cell] == FreeNode && other[cell] > 0) {
       used.push_back(cell);
     }
   }
-  std::vector<Cell> room;
-  for (const Cell& cell : playable) {
+  std::vector<GridCell> room;
+  for (const GridCell& cell : playable) {
     bool besidePiece = false;
     for (int bit : ArmBits) {
       besidePiece = besidePiece || PieceAt(solved, ArmNeighbour(cell, bit)) > 0;
@@ -148,15 +148,15 @@ bool MoveFreeNodeItUses(Random& random, Board& solved, const Board& other,
 // arrangement differs from it (both ends there when it can), so that the other arrangement no
 // longer forms the board while `solved` still does. False when there is no such pair.
 bool LinkWhereTheyDiffer(Random& random, Board& solved, const Board& other) {
-  const std::vector<Cell> differing = DifferingNodes(solved, other);
-  auto differs = [&](Cell cell) {
+  const std::vector<GridCell> differing = DifferingNodes(solved, other);
+  auto differs = [&](GridCell cell) {
     return std::find(differing.begin(), differing.end(), cell) != differing.end();
   };
   std::vector<Edge> inside;
   std::vector<Edge> touching;
-  for (const Cell& cell : differing) {
+  for (const GridCell& cell : differing) {
     for (int bit : ArmBits) {
-      const Cell next = ArmNeighbour(cell, bit);
+      const GridCell next = ArmNeighbour(cell, bit);
       if (solved[cell] > 0 && (solved[cell] & bit) == 0 && PieceAt(solved, next) > 0) {
         (differs(next) ? inside : touching).push_back({cell, bit});
       }
@@ -174,7 +174,8 @@ bool LinkWhereTheyDiffer(Random& random, Board& solved, const Board& other) {
 }
 
 // Changes `solved` so that `other` no longer forms it and `solved` still does.
-bool Mend(Random& random, Board& solved, const Board& other, const std::vector<Cell>& playable) {
+bool Mend(Random& random, Board& solved, const Board& other,
+          const std::vector<GridCell>& playable) {
   return MoveFreeNodeItUses(random, solved, other, playable) ||
          LinkWhereTheyDiffer(random, solved, other);
 }
@@ -183,9 +184,9 @@ bool Mend(Random& random, Board& solved, const Board& other, const std::vector<C
 
 Board Scramble(const Board& solved, std::uint32_t seed) {
   Random random(seed);
-  const std::vector<Cell> nodes = NodeCells(solved);
+  const std::vector<GridCell> nodes = NodeCells(solved);
   std::vector<int> contents;
-  for (const Cell& cell : nodes) {
+  for (const GridCell& cell : nodes) {
     contents.push_back(solved[cell]);
   }
   Board best = solved;
@@ -214,15 +215,15 @@ Board Scramble(const Board& solved, std::uint32_t seed) {
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
                                             SearchControl* control) {
   Random random(settings.seed);
-  const std::vector<Cell> playable = AreaCells(settings.area);
+  const std::vector<GridCell> playable = AreaCells(settings.area);
   for (int attempt = 0; attempt < settings.attempts; ++attempt) {
     if (control != nullptr && StopReason(*control) != SearchEnd::Finished) {
       return std::nullopt;
     }
     // Start near the middle of the screen so boards sit where the pictures are calm.
-    std::vector<Cell> middle;
-    for (const Cell& cell : playable) {
-      const PixelPoint centre = CellCentre(cell);
+    std::vector<GridCell> middle;
+    for (const GridCell& cell : playable) {
+      const ScreenPoint centre = ReferenceNodeCentre(cell);
       if (std::abs(centre.x - 960) < 450 && std::abs(centre.y - 540) < 300) {
         middle.push_back(cell);
       }
@@ -230,12 +231,12 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
     if (middle.empty()) {
       return std::nullopt;  // an area away from the middle of the screen
     }
-    const Cell start = middle[Pick(random, static_cast<int>(middle.size()))];
-    const std::vector<Cell> region = GrowRegion(random, start, settings.nodes, playable);
+    const GridCell start = middle[Pick(random, static_cast<int>(middle.size()))];
+    const std::vector<GridCell> region = GrowRegion(random, start, settings.nodes, playable);
     if (static_cast<int>(region.size()) < settings.nodes) {
       continue;
     }
-    const std::vector<Cell> pieces = GrowRegion(
+    const std::vector<GridCell> pieces = GrowRegion(
         random, region[Pick(random, static_cast<int>(region.size()))], settings.pieces, region);
     if (static_cast<int>(pieces.size()) < settings.pieces) {
       continue;

@@ -23,7 +23,7 @@ struct GeneratorSettings {
   // mending existed (the level tool's default, so that its "made by" lines still make the level).
   int repairs = 20;
   // The cells a level may use; empty means CellPlayable.
-  std::function<bool(Cell)> area;
+  std::function<bool(GridCell)> area;
 };
 
 struct GeneratedLevel {

@@ -1,22 +1,16 @@
-// lattice.cpp: the model's lattice rules in the tools' terms.
+// lattice.cpp: the model's grid rules on a GridCell.
 #include "level_library/lattice.h"
 
-#include "model/board.h"
+#include "frame_parts/screen_layout.h"
 
-static_assert(LatticeColumns == GridColumns && LatticeRows == GridRows,
-              "the tools' lattice is the model's grid");
-
-bool OnLattice(Cell cell) {
-  return cell.column >= 0 && cell.column < LatticeColumns && cell.row >= 0 &&
-         cell.row < LatticeRows;
+bool OnLattice(GridCell cell) {
+  return cell.column >= 0 && cell.column < GridColumns && cell.row >= 0 && cell.row < GridRows;
 }
 
-Cell ArmNeighbour(Cell cell, int bit) {
-  const GridCell next = NeighbourCell(cell.column, cell.row, bit);
-  return {static_cast<int>(next.column), static_cast<int>(next.row)};
+GridCell ArmNeighbour(GridCell cell, int bit) {
+  return NeighbourCell(cell.column, cell.row, bit);
 }
 
-PixelPoint CellCentre(Cell cell) {
-  const ScreenPoint node = NodeCentreFrom(BoardOriginFor(1920, 1080), cell.column, cell.row);
-  return {static_cast<int>(node.x), static_cast<int>(node.y)};
+ScreenPoint ReferenceNodeCentre(GridCell cell) {
+  return NodeCentreFrom(BoardOriginFor(ReferenceWidth, ReferenceHeight), cell.column, cell.row);
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 namespace {
-constexpr std::size_t HeaderBytes = LatticeCells + 1;
+constexpr std::size_t HeaderBytes = static_cast<std::size_t>(GridCells) + 1;
 }
 
 std::vector<std::uint8_t> EncodeLevelFile(const Board& board) {
@@ -15,9 +15,9 @@ std::vector<std::uint8_t> EncodeLevelFile(const Board& board) {
   }
   const std::vector<int> masks = PieceMasks(board);
   bytes.push_back(static_cast<std::uint8_t>(masks.size()));
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if (board.cells[i] > 0) {
-      const Cell cell = CellAt(i);
+      const GridCell cell = CellAt(i);
       bytes.push_back(static_cast<std::uint8_t>(cell.column));
       bytes.push_back(static_cast<std::uint8_t>(cell.row));
       bytes.push_back(static_cast<std::uint8_t>(board.cells[i]));
@@ -31,13 +31,13 @@ DecodeResult DecodeLevelFile(const std::vector<std::uint8_t>& bytes) {
     return {std::nullopt, "shorter than the 151-byte header"};
   }
   Board board;
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if (bytes[i] > 1) {
       return {std::nullopt, "node byte " + std::to_string(i) + " is neither 0 nor 1"};
     }
     board.cells[i] = bytes[i] == 1 ? FreeNode : NoNode;
   }
-  const int count = bytes[LatticeCells];
+  const int count = bytes[GridCells];
   if (count > 127) {
     return {std::nullopt, "negative piece count"};
   }
@@ -46,7 +46,7 @@ DecodeResult DecodeLevelFile(const std::vector<std::uint8_t>& bytes) {
   }
   for (int k = 0; k < count; ++k) {
     const std::uint8_t* record = &bytes[HeaderBytes + 3 * k];
-    const Cell cell{record[0], record[1]};
+    const GridCell cell{record[0], record[1]};
     const int mask = record[2];
     const std::string which = "piece " + std::to_string(k + 1);
     if (!OnLattice(cell) || board[cell] == NoNode) {

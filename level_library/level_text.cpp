@@ -12,7 +12,7 @@ bool ParseGridLine(const std::string& line, int row, Board& board, std::string& 
   std::string token;
   int column = 0;
   while (tokens >> token) {
-    if (column >= LatticeColumns) {
+    if (column >= GridColumns) {
       error = "row " + std::to_string(row) + " has more than 15 positions";
       return false;
     }
@@ -34,7 +34,7 @@ bool ParseGridLine(const std::string& line, int row, Board& board, std::string& 
     board[{column, row}] = value;
     ++column;
   }
-  if (column != LatticeColumns) {
+  if (column != GridColumns) {
     error = "row " + std::to_string(row) + " has " + std::to_string(column) + " positions, not 15";
     return false;
   }
@@ -56,7 +56,7 @@ ParseResult ParseLevelText(const std::string& text) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
-    if (grid != nullptr && row < LatticeRows) {
+    if (grid != nullptr && row < GridRows) {
       if (!ParseGridLine(line, row, *grid, result.error)) {
         return result;
       }
@@ -83,7 +83,7 @@ ParseResult ParseLevelText(const std::string& text) {
       return result;
     }
   }
-  if (grid != nullptr && row < LatticeRows) {
+  if (grid != nullptr && row < GridRows) {
     result.error = "a grid ends after " + std::to_string(row) + " of 10 rows";
     return result;
   }
@@ -111,9 +111,9 @@ ParseResult LoadLevelSource(const std::string& path) {
 
 std::string FormatGrid(const Board& board) {
   std::string out;
-  for (int row = 0; row < LatticeRows; ++row) {
+  for (int row = 0; row < GridRows; ++row) {
     std::string line = row % 2 == 1 ? "  " : "";
-    for (int column = 0; column < LatticeColumns; ++column) {
+    for (int column = 0; column < GridColumns; ++column) {
       const int value = board[{column, row}];
       std::string token = value == NoNode ? "." : value == FreeNode ? "o" : std::to_string(value);
       line += std::string(4 - token.size(), ' ') + token;

@@ -8,7 +8,7 @@ void ShowBoardInModel(const Board& board) {
   ClearLevelModel();
   GlowPulse = pulse;
   std::int64_t slot = 0;
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     const int value = board.cells[i];
     NodeGrid[i] = value == NoNode ? 0 : 1;
     if (value > 0) {
@@ -23,7 +23,7 @@ void ShowBoardInModel(const Board& board) {
 }
 
 bool NodesDifferFromModel(const Board& board) {
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if ((board.cells[i] != NoNode) != (NodeGrid[i] == 1)) {
       return true;
     }

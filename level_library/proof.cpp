@@ -46,7 +46,7 @@ std::array<MaskSet, 64 * 64> FittingMasks() {
 const std::array<MaskSet, 64 * 64> Fitting = FittingMasks();
 
 struct Proof {
-  std::vector<Cell> nodes;
+  std::vector<GridCell> nodes;
   std::vector<std::array<int, 6>> neighbour;  // per node and direction: node index or -1
   std::vector<int> fixed;                     // per node: arms already decided
   std::vector<int> required;                  // per node: arms it must have

@@ -69,10 +69,10 @@ std::optional<std::string> UnpairedArms(const Board& start) {
 // The directions in which each node has a node next door.
 std::vector<int> NodeRoom(const Board& start) {
   std::vector<int> room;
-  for (const Cell& cell : NodeCells(start)) {
+  for (const GridCell& cell : NodeCells(start)) {
     int directions = 0;
     for (int bit : ArmBits) {
-      const Cell next = ArmNeighbour(cell, bit);
+      const GridCell next = ArmNeighbour(cell, bit);
       directions |= OnLattice(next) && start[next] != NoNode ? bit : 0;
     }
     room.push_back(directions);

@@ -6,19 +6,19 @@
 std::vector<Move> ReplayMoves(const LevelSource& level) {
   std::vector<Move> moves;
   Board board = level.start;
-  const std::vector<Cell> nodes = NodeCells(board);
+  const std::vector<GridCell> nodes = NodeCells(board);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const Cell target = nodes[i];
+    const GridCell target = nodes[i];
     const int wanted = level.solved[target];
     if (board[target] == wanted) {
       continue;
     }
     // Take the wanted content from a later node that does not already hold what it should,
     // preferring one that wants what `target` holds now, which settles both nodes at once.
-    Cell source = target;
+    GridCell source = target;
     bool found = false;
     for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      const Cell other = nodes[j];
+      const GridCell other = nodes[j];
       if (board[other] != wanted || level.solved[other] == wanted) {
         continue;
       }
@@ -42,7 +42,7 @@ void ApplyMove(Board& board, const Move& move) {
   std::swap(board[move.from], board[move.to]);
 }
 
-std::vector<Cell> ClicksOfMove(const Board& board, const Move& move) {
+std::vector<GridCell> ClicksOfMove(const Board& board, const Move& move) {
   if (board[move.to] > 0) {
     return {move.from, move.to, move.from};
   }

@@ -11,11 +11,11 @@
 #include "level_library/board.h"
 
 struct Move {
-  Cell from;
-  Cell to;
+  GridCell from;
+  GridCell to;
 };
 
 std::vector<Move> ReplayMoves(const LevelSource& level);
 void ApplyMove(Board& board, const Move& move);
 // The nodes to click, in order, to make the move on `board` (before the move).
-std::vector<Cell> ClicksOfMove(const Board& board, const Move& move);
+std::vector<GridCell> ClicksOfMove(const Board& board, const Move& move);

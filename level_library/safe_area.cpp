@@ -74,7 +74,7 @@ bool UnderVersionCaption(const Side& side) {
 }
 
 // The horizontal side depends on the display's width alone, the vertical side on its height alone.
-Side Across(Cell cell, int width) {
+Side Across(GridCell cell, int width) {
   const ScreenPoint centre = NodeCentreFrom(BoardOriginFor(width, 1080), cell.column, cell.row);
   const Reach reach = PieceReach();
   const CaptionBox level = LevelCaptionBox(width, 1080);
@@ -82,7 +82,7 @@ Side Across(Cell cell, int width) {
   return {centre.x + reach.left, centre.x + reach.right, width,        level.left,
           level.right,           version.left,           version.right};
 }
-Side Down(Cell cell, int height) {
+Side Down(GridCell cell, int height) {
   const ScreenPoint centre = NodeCentreFrom(BoardOriginFor(1920, height), cell.column, cell.row);
   const Reach reach = PieceReach();
   const CaptionBox level = LevelCaptionBox(1920, height);
@@ -112,7 +112,7 @@ SideFlags AnyOf(int from, int to, SideOf sideOf) {
   return flags;
 }
 
-bool ComputePlayable(Cell cell) {
+bool ComputePlayable(GridCell cell) {
   const SideFlags across = AnyOf(SmallestDisplay.width, static_cast<int>(ReferenceWidth),
                                  [&](int width) { return Across(cell, width); });
   const SideFlags down = AnyOf(SmallestDisplay.height, static_cast<int>(ReferenceHeight),
@@ -136,7 +136,7 @@ std::vector<Display> DecidingDisplays() {
 }
 
 template <typename Order>
-std::optional<Display> FirstCutting(Cell cell, Order order) {
+std::optional<Display> FirstCutting(GridCell cell, Order order) {
   if (CellPlayable(cell)) {
     return std::nullopt;
   }
@@ -184,7 +184,7 @@ Reach GlowReach(int bit) {
   return {};
 }
 
-bool CellWholeOn(Cell cell, Display display) {
+bool CellWholeOn(GridCell cell, Display display) {
   const ScreenPoint centre =
       NodeCentreFrom(BoardOriginFor(display.width, display.height), cell.column, cell.row);
   const Reach reach = PieceReach();
@@ -200,10 +200,10 @@ bool CellWholeOn(Cell cell, Display display) {
          !overlaps(VersionCaptionBox(display.width, display.height));
 }
 
-bool CellPlayable(Cell cell) {
-  static const std::array<bool, LatticeCells> playable = [] {
-    std::array<bool, LatticeCells> cells{};
-    for (int i = 0; i < LatticeCells; ++i) {
+bool CellPlayable(GridCell cell) {
+  static const std::array<bool, GridCells> playable = [] {
+    std::array<bool, GridCells> cells{};
+    for (std::int64_t i = 0; i < GridCells; ++i) {
       cells[static_cast<std::size_t>(i)] = ComputePlayable(CellAt(i));
     }
     return cells;
@@ -211,11 +211,11 @@ bool CellPlayable(Cell cell) {
   return OnLattice(cell) && playable[static_cast<std::size_t>(CellIndex(cell))];
 }
 
-std::optional<Display> SmallestDisplayCutting(Cell cell) {
+std::optional<Display> SmallestDisplayCutting(GridCell cell) {
   return FirstCutting(cell, [](std::vector<Display>&) {});
 }
 
-std::optional<Display> LargestDisplayCutting(Cell cell) {
+std::optional<Display> LargestDisplayCutting(GridCell cell) {
   return FirstCutting(
       cell, [](std::vector<Display>& displays) { std::reverse(displays.begin(), displays.end()); });
 }

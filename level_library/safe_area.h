@@ -54,12 +54,12 @@ Reach PieceReach();
 Reach GlowReach(int bit);
 
 // True when a piece on `cell` lies whole on this display and clear of both captions.
-bool CellWholeOn(Cell cell, Display display);
+bool CellWholeOn(GridCell cell, Display display);
 
 // The safe area: CellWholeOn for every display from 1280 x 720 up.
-bool CellPlayable(Cell cell);
+bool CellPlayable(GridCell cell);
 
 // For a position outside the safe area, the smallest and the largest display that cut it: a common
 // display when one does, else the exact size; nothing for a safe position.
-std::optional<Display> SmallestDisplayCutting(Cell cell);
-std::optional<Display> LargestDisplayCutting(Cell cell);
+std::optional<Display> SmallestDisplayCutting(GridCell cell);
+std::optional<Display> LargestDisplayCutting(GridCell cell);

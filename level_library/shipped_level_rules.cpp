@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Where(Cell cell) {
+std::string Where(GridCell cell) {
   return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
 }
 
@@ -19,16 +19,16 @@ std::vector<int> SortedMasks(const Board& board) {
 
 // The nodes in screen half-cells (two per column, odd rows one further right) and rows, moved so
 // that the smallest of each is 0, in order.
-std::vector<std::pair<int, int>> ShapeOf(const Board& board) {
-  std::vector<std::pair<int, int>> points;
-  for (const Cell& cell : NodeCells(board)) {
+std::vector<std::pair<std::int64_t, std::int64_t>> ShapeOf(const Board& board) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> points;
+  for (const GridCell& cell : NodeCells(board)) {
     points.emplace_back(2 * cell.column + cell.row % 2, cell.row);
   }
   if (points.empty()) {
     return points;
   }
-  int left = points.front().first;
-  int top = points.front().second;
+  std::int64_t left = points.front().first;
+  std::int64_t top = points.front().second;
   for (const auto& [x, y] : points) {
     left = std::min(left, x);
     top = std::min(top, y);
@@ -45,7 +45,7 @@ std::vector<std::pair<int, int>> ShapeOf(const Board& board) {
 
 std::vector<std::string> CheckNodePlaces(const Board& board) {
   std::vector<std::string> problems;
-  for (const Cell& cell : NodeCells(board)) {
+  for (const GridCell& cell : NodeCells(board)) {
     if (const std::optional<Display> cutting = LargestDisplayCutting(cell)) {
       problems.push_back("node " + Where(cell) + " lies outside the safe area: a " +
                          DisplayName(*cutting) + " display cuts it");
@@ -63,8 +63,8 @@ std::vector<std::string> CheckBoard(const Board& start, NodePlaces places) {
   if (places == NodePlaces::SafeArea) {
     problems = CheckNodePlaces(start);
   }
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     const int value = start.cells[i];
     if (value < NoNode || value > 63) {
       problems.push_back("position " + Where(cell) + " holds " + std::to_string(value));
@@ -80,7 +80,7 @@ std::vector<std::string> CheckBoard(const Board& start, NodePlaces places) {
 
 std::vector<std::string> CheckSource(const LevelSource& level, NodePlaces places) {
   std::vector<std::string> problems = CheckBoard(level.start, places);
-  for (int i = 0; i < LatticeCells; ++i) {
+  for (std::int64_t i = 0; i < GridCells; ++i) {
     if ((level.start.cells[i] == NoNode) != (level.solved.cells[i] == NoNode)) {
       problems.push_back("solved and start grids differ in their nodes at " + Where(CellAt(i)));
     }

@@ -7,20 +7,20 @@
 std::string ShowBoard(const Board& board) {
   constexpr int StepX = 4;  // half the distance between neighbours on a row
   constexpr int StepY = 4;  // text lines per lattice row
-  std::vector<std::string> canvas(LatticeRows * StepY + 1,
-                                  std::string((LatticeColumns + 1) * 2 * StepX + 1, ' '));
+  std::vector<std::string> canvas(GridRows * StepY + 1,
+                                  std::string((GridColumns + 1) * 2 * StepX + 1, ' '));
   auto put = [&](int x, int y, char c) {
     if (y >= 0 && y < static_cast<int>(canvas.size()) && x >= 0 &&
         x < static_cast<int>(canvas[y].size())) {
       canvas[y][x] = c;
     }
   };
-  auto position = [](Cell cell, int& x, int& y) {
-    x = cell.column * 2 * StepX + (cell.row % 2) * StepX + StepX;
-    y = cell.row * StepY;
+  auto position = [](GridCell cell, int& x, int& y) {
+    x = static_cast<int>(cell.column * 2 * StepX + (cell.row % 2) * StepX + StepX);
+    y = static_cast<int>(cell.row * StepY);
   };
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     if (board[cell] == NoNode) {
       continue;
     }

@@ -20,7 +20,7 @@ namespace {
 constexpr int Empty = 0;
 
 struct Search {
-  std::vector<Cell> nodes;
+  std::vector<GridCell> nodes;
   std::vector<std::array<int, 6>> neighbour;  // per node and arm direction: node index or -1
   std::vector<int> kinds;                     // distinct masks
   std::vector<int> counts;                    // pieces left per kind
@@ -152,7 +152,7 @@ SolveResult SolveLevel(const Board& board, int limit, SearchControl* control) {
   return search.result;
 }
 
-void RecordArrangement(SolveResult& result, const std::vector<Cell>& nodes,
+void RecordArrangement(SolveResult& result, const std::vector<GridCell>& nodes,
                        const std::vector<int>& placed) {
   ++result.solutions;
   if (result.found.size() < 4) {
@@ -164,17 +164,17 @@ void RecordArrangement(SolveResult& result, const std::vector<Cell>& nodes,
   }
 }
 
-std::vector<std::array<int, 6>> NodeNeighbours(const std::vector<Cell>& nodes) {
-  std::array<int, LatticeCells> index;
+std::vector<std::array<int, 6>> NodeNeighbours(const std::vector<GridCell>& nodes) {
+  std::array<int, GridCells> index;
   index.fill(-1);
   for (std::size_t n = 0; n < nodes.size(); ++n) {
     index[static_cast<std::size_t>(CellIndex(nodes[n]))] = static_cast<int>(n);
   }
   std::vector<std::array<int, 6>> neighbours;
-  for (const Cell& cell : nodes) {
+  for (const GridCell& cell : nodes) {
     std::array<int, 6> around{};
     for (std::size_t d = 0; d < ArmBits.size(); ++d) {
-      const Cell next = ArmNeighbour(cell, ArmBits[d]);
+      const GridCell next = ArmNeighbour(cell, ArmBits[d]);
       around[d] = OnLattice(next) ? index[static_cast<std::size_t>(CellIndex(next))] : -1;
     }
     neighbours.push_back(around);

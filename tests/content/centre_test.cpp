@@ -1,5 +1,5 @@
 // centre_test.cpp: levels are moved to the middle of the screen without breaking a link, and the
-// tools' lattice is the model's.
+// level library's lattice is the model's grid.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -14,16 +14,16 @@
 
 namespace {
 
-Board Nodes(std::initializer_list<Cell> cells) {
+Board Nodes(std::initializer_list<GridCell> cells) {
   Board board;
-  for (const Cell& cell : cells) {
+  for (const GridCell& cell : cells) {
     board[cell] = FreeNode;
   }
   return board;
 }
 
-int SquaredDistanceToMiddle(const Board& board) {
-  const PixelPoint doubled = DoubledBoardCentre(board);
+std::int64_t SquaredDistanceToMiddle(const Board& board) {
+  const ScreenPoint doubled = DoubledBoardCentre(board);
   return (doubled.x - 1920) * (doubled.x - 1920) + (doubled.y - 1080) * (doubled.y - 1080);
 }
 
@@ -96,17 +96,17 @@ TEST(Centre, GeneratedLevelsComeOutCentred) {
   }
 }
 
-TEST(Lattice, CellCentreIsTheGamesNodeCentreOnAFullHdScreenWhateverTheRunsScreen) {
+TEST(Lattice, ReferenceNodeCentreIsTheGamesNodeCentreOnAFullHdScreenWhateverTheRunsScreen) {
   InitBoardGeometry(1920, 1080);
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     const ScreenPoint node = NodeCentre(cell.column, cell.row);
-    const PixelPoint centre = CellCentre(cell);
+    const ScreenPoint centre = ReferenceNodeCentre(cell);
     EXPECT_EQ(centre.x, node.x) << cell.column << "," << cell.row;
     EXPECT_EQ(centre.y, node.y) << cell.column << "," << cell.row;
   }
   InitBoardGeometry(1280, 720);
-  const PixelPoint middle = CellCentre({7, 4});
+  const ScreenPoint middle = ReferenceNodeCentre({7, 4});
   EXPECT_EQ(middle.x, 960);
   EXPECT_EQ(middle.y, 540);
 }

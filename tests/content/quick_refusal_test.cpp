@@ -12,7 +12,7 @@
 namespace {
 
 // The given pieces (0 for a free node) on the given cells.
-Board Holding(std::vector<std::pair<Cell, int>> cells) {
+Board Holding(std::vector<std::pair<GridCell, int>> cells) {
   Board board;
   for (const auto& [cell, mask] : cells) {
     board[cell] = mask;

@@ -28,17 +28,17 @@ LevelSource Shipped(int level) {
 // shipped-level rules name the missing pieces instead.
 TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) {
   Board nodesOnly;
-  nodesOnly[Cell{4, 3}] = FreeNode;
-  nodesOnly[Cell{5, 3}] = FreeNode;
+  nodesOnly[GridCell{4, 3}] = FreeNode;
+  nodesOnly[GridCell{5, 3}] = FreeNode;
   EXPECT_TRUE(Formed(nodesOnly));
   EXPECT_EQ(CheckBoard(nodesOnly), std::vector<std::string>{"no pieces"});
 }
 
 TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThatCutsThem) {
   Board high;
-  high[Cell{6, 1}] = 2;
-  high[Cell{7, 1}] = FreeNode;
-  high[Cell{6, 4}] = 16;
+  high[GridCell{6, 1}] = 2;
+  high[GridCell{7, 1}] = FreeNode;
+  high[GridCell{6, 4}] = 16;
   const std::vector<std::string> expected = {
       "node (6, 1) lies outside the safe area: a 1600 x 900 display cuts it",
       "node (7, 1) lies outside the safe area: a 1600 x 900 display cuts it"};
@@ -48,9 +48,9 @@ TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThat
 }
 
 TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
-  auto nodes = [](std::initializer_list<Cell> cells) {
+  auto nodes = [](std::initializer_list<GridCell> cells) {
     Board board;
-    for (const Cell& cell : cells) {
+    for (const GridCell& cell : cells) {
       board[cell] = FreeNode;
     }
     return board;
@@ -151,10 +151,10 @@ TEST(ShippedLevels, ClicksOfAMoveSwapThroughTheCarriedPiece) {
   board[{6, 4}] = 2;
   board[{7, 4}] = 16;
   board[{8, 4}] = FreeNode;
-  const std::vector<Cell> toFree = ClicksOfMove(board, {{6, 4}, {8, 4}});
-  EXPECT_EQ(toFree, (std::vector<Cell>{{6, 4}, {8, 4}}));
-  const std::vector<Cell> swap = ClicksOfMove(board, {{6, 4}, {7, 4}});
-  EXPECT_EQ(swap, (std::vector<Cell>{{6, 4}, {7, 4}, {6, 4}}));
+  const std::vector<GridCell> toFree = ClicksOfMove(board, {{6, 4}, {8, 4}});
+  EXPECT_EQ(toFree, (std::vector<GridCell>{{6, 4}, {8, 4}}));
+  const std::vector<GridCell> swap = ClicksOfMove(board, {{6, 4}, {7, 4}});
+  EXPECT_EQ(swap, (std::vector<GridCell>{{6, 4}, {7, 4}, {6, 4}}));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(EditorRoundTripTest, ABuiltShuffledAndSavedLevelIsFormedByTheSolversMovesIn
   Board board = toPlay.start;
   ClickLatch = false;
   for (const Move& move : ReplayMoves(toPlay)) {
-    for (const Cell& cell : ClicksOfMove(board, move)) {
+    for (const GridCell& cell : ClicksOfMove(board, move)) {
       const ScreenPoint centre = NodeCentre(cell.column, cell.row);
       ReleaseClickLatch(false);
       ClickStep(centre.x, centre.y, true);

@@ -114,8 +114,8 @@ TEST(SearchingTest, TheMarksAreExactlyTheNodesWhereTwoArrangementsDiffer) {
   const StartSummary& summary = Editor.summary;
   ASSERT_EQ(summary.uniqueness, Uniqueness::Several);
   EXPECT_EQ(summary.first, AmbiguousPicture) << "the author's own picture comes first";
-  std::vector<Cell> expected;
-  for (const Cell& cell : NodeCells(AmbiguousPicture)) {
+  std::vector<GridCell> expected;
+  for (const GridCell& cell : NodeCells(AmbiguousPicture)) {
     if (summary.first[cell] != summary.second[cell]) {
       expected.push_back(cell);
     }
@@ -123,7 +123,7 @@ TEST(SearchingTest, TheMarksAreExactlyTheNodesWhereTwoArrangementsDiffer) {
   EXPECT_EQ(summary.differing, expected);
   EXPECT_FALSE(summary.differing.empty());
   EXPECT_TRUE(Formed(summary.second));
-  EXPECT_FALSE(SameLayout(summary.first, summary.second));
+  EXPECT_NE(summary.first, summary.second);
   EXPECT_EQ(Editor.steppedMark, std::optional<std::size_t>(0));
   EXPECT_EQ(stepMessage.rfind("Mark 1 of " + std::to_string(expected.size()), 0), 0u)
       << stepMessage;

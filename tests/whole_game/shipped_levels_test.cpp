@@ -62,7 +62,7 @@ void PlayLevel(int level, Display display) {
   const BoardOriginValues origin = BoardOriginFor(display.width, display.height);
   Board board = source.start;
   for (const Move& move : ReplayMoves(source)) {
-    for (const Cell& cell : ClicksOfMove(board, move)) {
+    for (const GridCell& cell : ClicksOfMove(board, move)) {
       const ScreenPoint centre = NodeCentreFrom(origin, cell.column, cell.row);
       ASSERT_TRUE(CellWholeOn(cell, display) && Seen(centre, display))
           << "level " << level << ": node (" << cell.column << ", " << cell.row

@@ -105,7 +105,7 @@ std::optional<LevelSource> Load(const std::string& path) {
   return level;
 }
 
-std::string Node(Cell cell) {
+std::string Node(GridCell cell) {
   return "(" + std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
 }
 
@@ -268,7 +268,7 @@ std::string CommentOf(const std::string& path) {
 
 // Distance of the board's node box from the screen's middle, in whole pixels.
 int OffCentre(const Board& board) {
-  const PixelPoint doubled = DoubledBoardCentre(board);
+  const ScreenPoint doubled = DoubledBoardCentre(board);
   return static_cast<int>(std::lround(std::hypot(doubled.x - 1920, doubled.y - 1080) / 2));
 }
 
@@ -334,13 +334,13 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
 int SafeArea() {
   std::cout << "safe area (every display from " << DisplayName(SmallestDisplay) << " up):\n";
   std::cout << "       ";
-  for (int column = 0; column < LatticeColumns; ++column) {
+  for (int column = 0; column < GridColumns; ++column) {
     std::cout << (column < 10 ? " " : "") << column << "  ";
   }
   std::cout << "\n";
-  for (int row = 0; row < LatticeRows; ++row) {
+  for (int row = 0; row < GridRows; ++row) {
     std::cout << "row " << row << "  " << (row % 2 == 1 ? "  " : "");
-    for (int column = 0; column < LatticeColumns; ++column) {
+    for (int column = 0; column < GridColumns; ++column) {
       std::cout << "  " << (CellPlayable({column, row}) ? '#' : '.') << " ";
     }
     std::cout << "\n";
