@@ -68,7 +68,7 @@ GeneratorSettings FortyPieces(std::uint32_t seed) {
 
 // A unique 40-piece level, the hardest for the solver of the first dozen the generator made.
 Board FortyPieceLevel() {
-  const ParseResult parsed = ParseLevelText(
+  const Outcome<LevelSource> parsed = ParseLevelText(
       "name: Forty\n"
       "start:\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
@@ -81,7 +81,7 @@ Board FortyPieceLevel() {
       "     .   .   .   .   .   .  22  11   .   .   .   .   .   .   .\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
-  return parsed.level ? parsed.level->start : Board{};
+  return parsed ? parsed->start : Board{};
 }
 
 // The same level with an up-right arm and a down-left arm taken from two pieces apart: the arms
@@ -114,7 +114,7 @@ BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMilli
 // The largest level the safe area holds: 35 pieces on all but one of its 36 positions, as the
 // generator made it from seed 1. Packed this tight, its pieces have many arms and few places.
 Board LargestSafeAreaLevel() {
-  const ParseResult parsed = ParseLevelText(
+  const Outcome<LevelSource> parsed = ParseLevelText(
       "name: Packed\n"
       "start:\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
@@ -127,7 +127,7 @@ Board LargestSafeAreaLevel() {
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
-  return parsed.level ? parsed.level->start : Board{};
+  return parsed ? parsed->start : Board{};
 }
 
 void ProveLargestSafeAreaLevelUnique(benchmark::State& state) {

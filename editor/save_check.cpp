@@ -24,7 +24,7 @@ SaveVerdict Refuse(std::string message) {
 // The author's picture when it forms this start's pieces, else the solver's arrangement.
 Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveResult& result) {
   const LevelSource withPicture{level.name, level.picture, start};
-  if (CheckSource(withPicture, NodePlaces::Anywhere).empty()) {
+  if (CheckSource(withPicture, NodePlaces::Anywhere)) {
     return level.picture;
   }
   return result.found.front();
@@ -66,9 +66,8 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   }
   SaveVerdict verdict;
   verdict.source = {level.name, SolvedGridFor(level, start, result), start};
-  const std::vector<std::string> problems = CheckSource(verdict.source, NodePlaces::Anywhere);
-  if (!problems.empty()) {
-    return Refuse("Not saved: " + problems.front());
+  if (const Outcome<> kept = CheckSource(verdict.source, NodePlaces::Anywhere); !kept) {
+    return Refuse("Not saved: " + kept.reason());
   }
   // An author may make a level for their own large display, so a node that smaller displays cut
   // is a question, not a refusal.

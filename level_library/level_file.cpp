@@ -26,23 +26,24 @@ std::vector<std::uint8_t> EncodeLevelFile(const Board& board) {
   return bytes;
 }
 
-DecodeResult DecodeLevelFile(const std::vector<std::uint8_t>& bytes) {
+Outcome<Board> DecodeLevelFile(const std::vector<std::uint8_t>& bytes) {
+  using Decoded = Outcome<Board>;
   if (bytes.size() < HeaderBytes) {
-    return {std::nullopt, "shorter than the 151-byte header"};
+    return Decoded::Failed("shorter than the 151-byte header");
   }
   Board board;
   for (std::int64_t i = 0; i < GridCells; ++i) {
     if (bytes[i] > 1) {
-      return {std::nullopt, "node byte " + std::to_string(i) + " is neither 0 nor 1"};
+      return Decoded::Failed("node byte " + std::to_string(i) + " is neither 0 nor 1");
     }
     board.cells[i] = bytes[i] == 1 ? FreeNode : NoNode;
   }
   const int count = bytes[GridCells];
   if (count > 127) {
-    return {std::nullopt, "negative piece count"};
+    return Decoded::Failed("negative piece count");
   }
   if (bytes.size() != HeaderBytes + 3 * static_cast<std::size_t>(count)) {
-    return {std::nullopt, "length does not match " + std::to_string(count) + " pieces"};
+    return Decoded::Failed("length does not match " + std::to_string(count) + " pieces");
   }
   for (int k = 0; k < count; ++k) {
     const std::uint8_t* record = &bytes[HeaderBytes + 3 * k];
@@ -50,17 +51,17 @@ DecodeResult DecodeLevelFile(const std::vector<std::uint8_t>& bytes) {
     const int mask = record[2];
     const std::string which = "piece " + std::to_string(k + 1);
     if (!OnLattice(cell) || board[cell] == NoNode) {
-      return {std::nullopt, which + " is not on a node"};
+      return Decoded::Failed(which + " is not on a node");
     }
     if (board[cell] != FreeNode) {
-      return {std::nullopt, which + " shares its node with another piece"};
+      return Decoded::Failed(which + " shares its node with another piece");
     }
     if (mask < 1 || mask > 63) {
-      return {std::nullopt, which + " has mask " + std::to_string(mask)};
+      return Decoded::Failed(which + " has mask " + std::to_string(mask));
     }
     board[cell] = mask;
   }
-  return {board, ""};
+  return board;
 }
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

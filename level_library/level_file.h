@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "level_library/board.h"
+#include "platform/outcome.h"
 
 // The bytes of a level whose pieces start as on `board`, pieces in column-by-column order.
 std::vector<std::uint8_t> EncodeLevelFile(const Board& board);
 
-struct DecodeResult {
-  std::optional<Board> board;
-  std::string error;
-};
 // Reads a level file strictly: exact length, node bytes 0 or 1, pieces on distinct nodes,
-// masks 1..63.
-DecodeResult DecodeLevelFile(const std::vector<std::uint8_t>& bytes);
+// masks 1..63. The board, or the first problem found.
+Outcome<Board> DecodeLevelFile(const std::vector<std::uint8_t>& bytes);
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);

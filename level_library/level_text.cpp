@@ -7,14 +7,13 @@
 
 namespace {
 
-bool ParseGridLine(const std::string& line, int row, Board& board, std::string& error) {
+Outcome<> ParseGridLine(const std::string& line, int row, Board& board) {
   std::istringstream tokens(line);
   std::string token;
   int column = 0;
   while (tokens >> token) {
     if (column >= GridColumns) {
-      error = "row " + std::to_string(row) + " has more than 15 positions";
-      return false;
+      return Outcome<>::Failed("row " + std::to_string(row) + " has more than 15 positions");
     }
     int value = NoNode;
     if (token == "o") {
@@ -27,24 +26,24 @@ bool ParseGridLine(const std::string& line, int row, Board& board, std::string& 
         used = 0;
       }
       if (used != token.size() || value < 1 || value > 63) {
-        error = "row " + std::to_string(row) + ": '" + token + "' is not '.', 'o' or a mask 1..63";
-        return false;
+        return Outcome<>::Failed("row " + std::to_string(row) + ": '" + token +
+                                 "' is not '.', 'o' or a mask 1..63");
       }
     }
     board[{column, row}] = value;
     ++column;
   }
   if (column != GridColumns) {
-    error = "row " + std::to_string(row) + " has " + std::to_string(column) + " positions, not 15";
-    return false;
+    return Outcome<>::Failed("row " + std::to_string(row) + " has " + std::to_string(column) +
+                             " positions, not 15");
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
-ParseResult ParseLevelText(const std::string& text) {
-  ParseResult result;
+Outcome<LevelSource> ParseLevelText(const std::string& text) {
+  using Parsed = Outcome<LevelSource>;
   LevelSource level;
   std::istringstream lines(text);
   std::string line;
@@ -57,8 +56,8 @@ ParseResult ParseLevelText(const std::string& text) {
       line.pop_back();
     }
     if (grid != nullptr && row < GridRows) {
-      if (!ParseGridLine(line, row, *grid, result.error)) {
-        return result;
+      if (const Outcome<> read = ParseGridLine(line, row, *grid); !read) {
+        return Parsed::Failed(read.reason());
       }
       ++row;
       continue;
@@ -72,41 +71,36 @@ ParseResult ParseLevelText(const std::string& text) {
     } else if (line == "solved:" || line == "start:") {
       bool& seen = line == "solved:" ? haveSolved : haveStart;
       if (seen) {
-        result.error = "two '" + line + "' grids";
-        return result;
+        return Parsed::Failed("two '" + line + "' grids");
       }
       seen = true;
       grid = line == "solved:" ? &level.solved : &level.start;
       row = 0;
     } else {
-      result.error = "unexpected line: " + line;
-      return result;
+      return Parsed::Failed("unexpected line: " + line);
     }
   }
   if (grid != nullptr && row < GridRows) {
-    result.error = "a grid ends after " + std::to_string(row) + " of 10 rows";
-    return result;
+    return Parsed::Failed("a grid ends after " + std::to_string(row) + " of 10 rows");
   }
   if (!haveStart) {
-    result.error = "no 'start:' grid";
-    return result;
+    return Parsed::Failed("no 'start:' grid");
   }
-  result.level = level;
-  return result;
+  return level;
 }
 
-ParseResult LoadLevelSource(const std::string& path) {
+Outcome<LevelSource> LoadLevelSource(const std::string& path) {
   std::ifstream file(path);
   if (!file) {
-    return {std::nullopt, "cannot read " + path};
+    return Outcome<LevelSource>::Failed("cannot read " + path);
   }
   std::stringstream text;
   text << file.rdbuf();
-  ParseResult result = ParseLevelText(text.str());
-  if (!result.level) {
-    result.error = path + ": " + result.error;
+  Outcome<LevelSource> parsed = ParseLevelText(text.str());
+  if (!parsed) {
+    return Outcome<LevelSource>::Failed(path + ": " + parsed.reason());
   }
-  return result;
+  return parsed;
 }
 
 std::string FormatGrid(const Board& board) {

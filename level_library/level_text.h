@@ -8,18 +8,14 @@
 // records the intended solution, which the tests replay.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "level_library/board.h"
+#include "platform/outcome.h"
 
-struct ParseResult {
-  std::optional<LevelSource> level;
-  std::string error;  // set when level is empty
-};
-
-ParseResult ParseLevelText(const std::string& text);
-ParseResult LoadLevelSource(const std::string& path);
+// The level, or the first problem found in the text; LoadLevelSource names the file in it.
+Outcome<LevelSource> ParseLevelText(const std::string& text);
+Outcome<LevelSource> LoadLevelSource(const std::string& path);
 // The source form; `comment` lines (without "#") are written first. A level without a solved
 // layout (an all-NoNode solved board) is written with the start grid only.
 std::string FormatLevelText(const LevelSource& level, const std::string& comment = "");

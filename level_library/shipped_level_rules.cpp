@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> ShapeOf(const Board& board) {
 
 }  // namespace
 
-std::vector<std::string> CheckNodePlaces(const Board& board) {
+Outcome<> CheckNodePlaces(const Board& board) {
   std::vector<std::string> problems;
   for (const GridCell& cell : NodeCells(board)) {
     if (const std::optional<Display> cutting = LargestDisplayCutting(cell)) {
@@ -51,17 +53,17 @@ std::vector<std::string> CheckNodePlaces(const Board& board) {
                          DisplayName(*cutting) + " display cuts it");
     }
   }
-  return problems;
+  return Outcome<>::FromReasons(std::move(problems));
 }
 
 bool SameShape(const Board& a, const Board& b) {
   return ShapeOf(a) == ShapeOf(b);
 }
 
-std::vector<std::string> CheckBoard(const Board& start, NodePlaces places) {
+Outcome<> CheckBoard(const Board& start, NodePlaces places) {
   std::vector<std::string> problems;
   if (places == NodePlaces::SafeArea) {
-    problems = CheckNodePlaces(start);
+    problems = CheckNodePlaces(start).reasons();
   }
   for (std::int64_t i = 0; i < GridCells; ++i) {
     const GridCell cell = CellAt(i);
@@ -75,11 +77,11 @@ std::vector<std::string> CheckBoard(const Board& start, NodePlaces places) {
   } else if (Formed(start)) {
     problems.push_back("formed at the start");
   }
-  return problems;
+  return Outcome<>::FromReasons(std::move(problems));
 }
 
-std::vector<std::string> CheckSource(const LevelSource& level, NodePlaces places) {
-  std::vector<std::string> problems = CheckBoard(level.start, places);
+Outcome<> CheckSource(const LevelSource& level, NodePlaces places) {
+  std::vector<std::string> problems = CheckBoard(level.start, places).reasons();
   for (std::int64_t i = 0; i < GridCells; ++i) {
     if ((level.start.cells[i] == NoNode) != (level.solved.cells[i] == NoNode)) {
       problems.push_back("solved and start grids differ in their nodes at " + Where(CellAt(i)));
@@ -91,5 +93,5 @@ std::vector<std::string> CheckSource(const LevelSource& level, NodePlaces places
   if (!Formed(level.solved)) {
     problems.push_back("the solved grid is not formed");
   }
-  return problems;
+  return Outcome<>::FromReasons(std::move(problems));
 }

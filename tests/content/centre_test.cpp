@@ -52,9 +52,9 @@ TEST(Centre, ShiftsOnBoardsWorkedOutByHand) {
 
 TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    const LevelSource& level = *parsed.level;
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    const LevelSource& level = *parsed;
     EXPECT_EQ(CentringShift(level.start), BoardShift{}) << "level " << number << " is off centre";
 
     // Move the level by the first step that keeps it on screen, then centre it again: it is as
@@ -63,13 +63,13 @@ TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
       LevelSource displaced = level;
       displaced.start = ShiftBoard(level.start, step);
       displaced.solved = ShiftBoard(level.solved, step);
-      if (!CheckSource(displaced).empty()) {
+      if (!CheckSource(displaced).ok()) {
         continue;
       }
       const LevelSource centred = CentreLevel(displaced);
       EXPECT_EQ(SquaredDistanceToMiddle(centred.start), SquaredDistanceToMiddle(level.start))
           << "level " << number;
-      EXPECT_TRUE(CheckSource(centred).empty()) << "level " << number;
+      EXPECT_TRUE(CheckSource(centred).ok()) << "level " << number;
       const SolveResult before = SolveLevel(level.start, 2);
       const SolveResult after = SolveLevel(centred.start, 2);
       EXPECT_EQ(after.solutions, before.solutions) << "level " << number;
@@ -92,7 +92,7 @@ TEST(Centre, GeneratedLevelsComeOutCentred) {
     const auto generated = GenerateLevel(settings);
     ASSERT_TRUE(generated) << "seed " << seed;
     EXPECT_EQ(CentringShift(generated->level.start), BoardShift{}) << "seed " << seed;
-    EXPECT_TRUE(CheckSource(generated->level).empty()) << "seed " << seed;
+    EXPECT_TRUE(CheckSource(generated->level).ok()) << "seed " << seed;
   }
 }
 

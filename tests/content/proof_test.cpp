@@ -28,9 +28,9 @@ void ExpectSameCount(const Board& board, int limit, const std::string& what) {
 
 TEST(Proof, CountsWhatTheSolverCountsOnEveryShippedLevel) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    ExpectSameCount(parsed.level->start, 10, "level " + std::to_string(number));
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    ExpectSameCount(parsed->start, 10, "level " + std::to_string(number));
   }
 }
 

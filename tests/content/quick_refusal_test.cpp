@@ -54,9 +54,9 @@ TEST(QuickRefusal, RefusesBoardsThatCountingShowsCannotBeFormed) {
 
 TEST(QuickRefusal, PassesEveryShippedLevel) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    EXPECT_EQ(QuickRefusal(parsed.level->start), std::nullopt) << "level " << number;
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    EXPECT_EQ(QuickRefusal(parsed->start), std::nullopt) << "level " << number;
   }
 }
 

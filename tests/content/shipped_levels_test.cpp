@@ -19,9 +19,9 @@
 namespace {
 
 LevelSource Shipped(int level) {
-  const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-  EXPECT_TRUE(parsed.level) << parsed.error;
-  return parsed.level.value_or(LevelSource{});
+  const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(level));
+  EXPECT_TRUE(parsed.ok()) << parsed.reason();
+  return parsed ? *parsed : LevelSource{};
 }
 
 // The tools judge a board by the game's rule: a board without pieces counts as formed, so the
@@ -31,7 +31,7 @@ TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) 
   nodesOnly[GridCell{4, 3}] = FreeNode;
   nodesOnly[GridCell{5, 3}] = FreeNode;
   EXPECT_TRUE(Formed(nodesOnly));
-  EXPECT_EQ(CheckBoard(nodesOnly), std::vector<std::string>{"no pieces"});
+  EXPECT_EQ(CheckBoard(nodesOnly).reasons(), std::vector<std::string>{"no pieces"});
 }
 
 TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThatCutsThem) {
@@ -42,9 +42,9 @@ TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThat
   const std::vector<std::string> expected = {
       "node (6, 1) lies outside the safe area: a 1600 x 900 display cuts it",
       "node (7, 1) lies outside the safe area: a 1600 x 900 display cuts it"};
-  EXPECT_EQ(CheckNodePlaces(high), expected);
-  EXPECT_EQ(CheckBoard(high).size(), 2u);
-  EXPECT_TRUE(CheckBoard(high, NodePlaces::Anywhere).empty());
+  EXPECT_EQ(CheckNodePlaces(high).reasons(), expected);
+  EXPECT_EQ(CheckBoard(high).reasons().size(), 2u);
+  EXPECT_TRUE(CheckBoard(high, NodePlaces::Anywhere).ok());
 }
 
 TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
@@ -83,7 +83,8 @@ TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
     const LevelSource level = Shipped(number);
     EXPECT_FALSE(level.name.empty()) << "level " << number;
-    for (const std::string& problem : CheckSource(level)) {
+    const Outcome<> kept = CheckSource(level);
+    for (const std::string& problem : kept.reasons()) {
       ADD_FAILURE() << "level " << number << ": " << problem;
     }
     const SolveResult result = SolveLevel(level.start, 10);

@@ -77,9 +77,9 @@ TEST(SearchingTest, FramesKeepComingAndEscapeStopsTheSearchAtOnce) {
 TEST(SearchingTest, ASearchOutOfBudgetSaysSoAndNothingIsSaved) {
   ResetHeadlessForEditor();
   TemporaryGameFolder folder;
-  const ParseResult shipped = LoadLevelSource(ShippedLevelSource(ShippedLevelCount));
-  ASSERT_TRUE(shipped.level) << shipped.error;
-  std::ofstream("levels/puzzle_1.txt") << FormatLevelText(*shipped.level);
+  const Outcome<LevelSource> shipped = LoadLevelSource(ShippedLevelSource(ShippedLevelCount));
+  ASSERT_TRUE(shipped.ok()) << shipped.reason();
+  std::ofstream("levels/puzzle_1.txt") << FormatLevelText(*shipped);
   SetSearchBudget(0.0);  // every search stops at its first look at the clock
   PressCtrl('s');
   headless::Hover(960, 540);

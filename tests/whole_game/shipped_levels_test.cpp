@@ -46,9 +46,9 @@ bool Seen(const ScreenPoint& point, Display display) {
 
 // The level with the arrangement the solver finds in place of the stored one.
 LevelSource SolvedBySolver(int level) {
-  const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-  EXPECT_TRUE(parsed.level) << "level " << level << ": " << parsed.error;
-  LevelSource source = parsed.level.value_or(LevelSource{});
+  const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(level));
+  EXPECT_TRUE(parsed.ok()) << "level " << level << ": " << parsed.reason();
+  LevelSource source = parsed ? *parsed : LevelSource{};
   const SolveResult result = SolveLevel(source.start, 1);
   EXPECT_FALSE(result.found.empty()) << "level " << level;
   if (!result.found.empty()) {

@@ -84,24 +84,25 @@ bool IsSource(const std::string& path) {
 // Reads a source, or a level file as a source without a solved grid.
 std::optional<LevelSource> Load(const std::string& path) {
   if (IsSource(path)) {
-    ParseResult parsed = LoadLevelSource(path);
-    if (!parsed.level) {
-      std::cerr << parsed.error << "\n";
+    const Outcome<LevelSource> parsed = LoadLevelSource(path);
+    if (!parsed) {
+      std::cerr << parsed.reason() << "\n";
+      return std::nullopt;
     }
-    return parsed.level;
+    return *parsed;
   }
   const auto bytes = ReadBytes(path);
   if (!bytes) {
     std::cerr << "cannot read " << path << "\n";
     return std::nullopt;
   }
-  DecodeResult decoded = DecodeLevelFile(*bytes);
-  if (!decoded.board) {
-    std::cerr << path << ": " << decoded.error << "\n";
+  const Outcome<Board> decoded = DecodeLevelFile(*bytes);
+  if (!decoded) {
+    std::cerr << path << ": " << decoded.reason() << "\n";
     return std::nullopt;
   }
   LevelSource level;
-  level.start = *decoded.board;
+  level.start = *decoded;
   return level;
 }
 
@@ -114,11 +115,11 @@ int Compile(const std::string& source, const std::string& output) {
   if (!level) {
     return 1;
   }
-  const auto problems = level->solved == Board{} ? CheckBoard(level->start) : CheckSource(*level);
-  for (const std::string& problem : problems) {
+  const Outcome<> kept = level->solved == Board{} ? CheckBoard(level->start) : CheckSource(*level);
+  for (const std::string& problem : kept.reasons()) {
     std::cerr << source << ": " << problem << "\n";
   }
-  if (!problems.empty()) {
+  if (!kept) {
     return 1;
   }
   return WriteBytes(output, EncodeLevelFile(level->start)) ? 0 : 1;
@@ -145,7 +146,8 @@ int Check(const std::vector<std::string>& paths) {
       ++failures;
       continue;
     }
-    auto problems = IsSource(path) ? CheckSource(*level) : CheckBoard(level->start);
+    std::vector<std::string> problems =
+        (IsSource(path) ? CheckSource(*level) : CheckBoard(level->start)).reasons();
     if (const auto reason = QuickRefusal(level->start)) {
       problems.push_back("no solution: " + *reason);
     } else if (ProveArrangements(level->start, 1).solutions == 0) {

@@ -160,12 +160,12 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
   if (request.formedSource.empty()) {
     return true;
   }
-  const ParseResult parsed = LoadLevelSource(request.formedSource);
-  if (!parsed.level) {
-    std::fprintf(stderr, "%s: %s\n", request.formedSource.c_str(), parsed.error.c_str());
+  const Outcome<LevelSource> parsed = LoadLevelSource(request.formedSource);
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n", request.formedSource.c_str(), parsed.reason().c_str());
     return false;
   }
-  ShowBoardInModel(parsed.level->solved);
+  ShowBoardInModel(parsed->solved);
   ComposeLevelBackdrop();
   return true;
 }
