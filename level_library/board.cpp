@@ -1,4 +1,4 @@
-// board.cpp: link and completeness questions on a tool board, answered by the model's link rule.
+// board.cpp: link and completeness questions on a board, answered by the model's link rule.
 #include "level_library/board.h"
 
 #include "model/link_rule.h"

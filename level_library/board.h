@@ -1,5 +1,5 @@
-// board.h: a level's board as the tools hold it: which cells are nodes and which piece stands
-// where.
+// board.h: a level's board as the level library, the editor and the tools hold it: which grid
+// positions are nodes and which piece stands where.
 #pragma once
 
 #include <array>
@@ -35,7 +35,7 @@ std::vector<int> PieceMasks(const Board& board);
 std::vector<GridCell> NodeCells(const Board& board);
 int PieceAt(const Board& board, GridCell cell);  // 0 off the lattice or without a piece
 
-// The model's link rule (model/link_rule.h) on a tool board, which the game would place the same
+// The model's link rule (model/link_rule.h) on a board, which the game would place the same
 // way. True when the arm `bit` of the piece on `cell` finds the partner arm on its neighbour.
 bool ArmLinked(const Board& board, GridCell cell, int bit);
 // A piece with at least one arm, all of them linked.

@@ -1,4 +1,4 @@
-// model_view.cpp: copies a tool board into NodeGrid, PieceTable and PlacementGrid.
+// model_view.cpp: copies a board into NodeGrid, PieceTable and PlacementGrid.
 #include "level_library/model_view.h"
 
 #include "model/board.h"
