@@ -44,6 +44,11 @@ void OpenScreen(std::int64_t width, std::int64_t height);
 void GrabPointer();
 // Shows the frame drawn since the last present.
 void PresentScreen();
+// PresentScreen for a loop whose frames change with input alone (the title menu). While its frames
+// repeat the one on screen the game may sleep until input comes, instead of waking at every
+// refresh; the next frame then starts at the refresh where an unbroken run of frames would have
+// sampled that input, so input is seen at the same frame as with PresentScreen.
+void PresentInputDrivenScreen();
 
 // ---- Sprites
 // Sprite numbers are the game's own (see frame_parts/asset_catalogue.h). Pure black is transparent.

@@ -43,7 +43,7 @@ TitleChoice RunTitleScreen() {
       return TitleChoice::Reset;
     }
     DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);
-    PresentScreen();
+    PresentInputDrivenScreen();
     SampleKeyboardState();
     SleepOneMillisecond();
     // The system asking the game to end ends it the way Escape does.

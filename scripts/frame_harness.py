@@ -31,7 +31,7 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -359,11 +359,11 @@ def main():
                         "private PulseAudio server with a silent output, as on a desktop")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
-                        "hugepages, pump, pointer, present (separated by commas)")
+                        "hugepages, pump, pointer, present, rest (separated by commas)")
     arguments = parser.parse_args()
     speed_ups = [name for name in arguments.without.split(",") if name]
     for name in speed_ups:
-        if name not in ("hugepages", "pump", "pointer", "present"):
+        if name not in ("hugepages", "pump", "pointer", "present", "rest"):
             sys.exit(f"frame_harness: no speed-up named {name}")
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
@@ -405,7 +405,7 @@ def main():
                     game_runs.append(figures)
                     for name in speed_ups:
                         plain = dict(extra, QUORVANE_SDL_PLAIN=name)
-                        plain_runs[name].append(run_game(display, executable, folder, plain)[0])
+                        plain_runs[name].append(run_game(display, executable, folder, plain, sound_pid)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
                                                 libraries, sound_pid))
                     print(f"  {window_manager} run {run + 1}: game first frame "

@@ -2,8 +2,13 @@
 //
 // The handler only sets a flag; the game's loops test it once per frame and leave through the
 // ordinary shutdown, so the progress of a formed level is saved and the process exits with 0.
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
@@ -20,13 +25,38 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 struct sigaction ActionsBefore[EndSignalCount];
 bool Listening = false;
 
+// Made readable with the flag, so that a backend asleep in poll wakes for it whichever thread the
+// signal lands on. Made once and kept for the whole run.
+int EndWake = -1;
+
+void WakeForEnd() {
+  if (EndWake >= 0) {
+    const int savedErrno = errno;  // the handler may interrupt code that reads errno
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(EndWake, &one, sizeof one);
+    errno = savedErrno;
+  }
+}
+
+// A new run starts with nothing to read.
+void EmptyEndWake() {
+  std::uint64_t count = 0;
+  while (EndWake >= 0 && read(EndWake, &count, sizeof count) > 0) {
+  }
+}
+
 void NoteEndSignal(int) {
   EndSignalled.store(true);
+  WakeForEnd();
 }
 
 }  // namespace
 
 void ListenForEndSignals() {
+  if (EndWake < 0) {
+    EndWake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  }
+  EmptyEndWake();
   EndSignalled.store(false);
   if (Listening) {
     return;
@@ -54,6 +84,11 @@ void StopListeningForEndSignals() {
 
 void RequestEnd() {
   EndSignalled.store(true);
+  WakeForEnd();
+}
+
+int EndRequestDescriptor() {
+  return EndWake;
 }
 
 bool EndRequested() {

@@ -13,6 +13,9 @@ void ShutdownSharedPlatform();
 void ListenForEndSignals();
 // Makes EndRequested true, as one of those signals does: for a backend that loses its display.
 void RequestEnd();
+// A descriptor that turns readable once an end is requested, for a backend that sleeps until
+// something happens; -1 when the system could not make one (the backend then wakes by itself).
+int EndRequestDescriptor();
 // Gives the three signals back the actions they had before. Called by ShutdownSharedPlatform.
 void StopListeningForEndSignals();
 

@@ -42,6 +42,11 @@ void OpenScreen(std::int64_t, std::int64_t) {
   headless::ClearFramebuffer();
 }
 
+// Headless frames are the script's, one per present: there is nothing to sleep through.
+void PresentInputDrivenScreen() {
+  PresentScreen();
+}
+
 void GrabPointer() {
   Screen.pointerGrabbed = true;
 }

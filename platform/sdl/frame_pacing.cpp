@@ -2,10 +2,12 @@
 // driver cannot wait for the display itself.
 #include "platform/sdl/frame_pacing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/sdl/speedups/event_pump.h"
+#include "platform/sdl/speedups/rest_until_input.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ Pacing Pace;
 constexpr Clock::duration FrameSleep = std::chrono::milliseconds(1);
 // Ticks further behind than this are not caught up with: the clock is simply set to now.
 constexpr Clock::duration LostTrack = std::chrono::seconds(1);
+// The longest rest: SDL still reads the display now and then for its own housekeeping (keeping the
+// screen saver off).
+constexpr Clock::duration LongestRest = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -54,6 +59,23 @@ void WaitForRefresh(bool presented) {
     return;
   }
   std::this_thread::sleep_for(FrameSleep);
+  Pace.sleepFolded = true;
+}
+
+void RestThenWaitForRefresh() {
+  if (Pace.lastTick == Clock::time_point{}) {
+    WaitForRefresh(false);
+    return;
+  }
+  ExpireEventPump();
+  RestUntilInput(Pace.lastTick + LongestRest);
+  // The frames slept through would have sampled at lastTick + k periods + the frame's 1 ms: the
+  // next frame samples at the first of those still to come.
+  const Clock::duration sinceTick = Clock::now() - FrameSleep - Pace.lastTick;
+  const auto ticks =
+      std::max<Clock::rep>(1, (sinceTick + Pace.period - Clock::duration(1)) / Pace.period);
+  Pace.lastTick += ticks * Pace.period;
+  std::this_thread::sleep_until(Pace.lastTick + FrameSleep);
   Pace.sleepFolded = true;
 }
 

@@ -9,5 +9,9 @@ void StartFramePacing(bool driverWaits, int refreshRate);
 // Called by PresentScreen after a frame was presented, or found to repeat the frame on screen and
 // skipped: waits for the next refresh tick and then the frame's 1 ms, in one sleep.
 void WaitForRefresh(bool presented);
+// In place of WaitForRefresh for a repeated frame of a loop whose frames change with input alone:
+// rests until input (or an end request, or a second at most), then waits for the refresh tick at
+// which an unbroken run of frames would next have sampled it, and the frame's 1 ms.
+void RestThenWaitForRefresh();
 // True once after WaitForRefresh: the frame's 1 ms sleep has been taken already.
 bool TakeFoldedSleep();

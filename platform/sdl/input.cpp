@@ -10,6 +10,7 @@
 #include "platform/sdl/speedups/event_pump.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/pointer_tracking.h"
+#include "platform/sdl/speedups/rest_until_input.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ bool TakeWindowEvent(WindowEventKind& kind) {
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
     return false;
   }
+  NoteWindowEventTaken();
   // The watch sees events as SDL reads them in; those queued before it was installed (the window's
   // first ones) are seen here, when the frame takes them.
   RedrawAfterWindowChange(event);

@@ -294,6 +294,13 @@ void SettleSoundDevice() {
   }
 }
 
+bool SoundDeviceAtRest() {
+  if (EngineStarting.valid() || !EngineRunning) {
+    return !EngineStarting.valid();
+  }
+  return !DeviceChanging.valid() && !DeviceAwake && !DeviceWaking && !AnySoundPlaying();
+}
+
 void LoadSound(int soundId, const std::string& path) {
   AwaitEngine();
   if (!EngineRunning) {

@@ -11,6 +11,9 @@ void StopSound();
 // sound (so that the frame's own rate changes apply from the sound's first sample), and closes it
 // once no sound has played for a second. Both happen on a worker thread; this never waits for them.
 void SettleSoundDevice();
+// True when no sound plays and the output device is closed with no change under way: nothing about
+// sound is due until the game plays one.
+bool SoundDeviceAtRest();
 // Frees every loaded sound and keeps the engine running, for a caller that loads sound after sound
 // into a long-lived engine (the fuzzer).
 void FreeAllSounds();

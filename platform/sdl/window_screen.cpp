@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/rest_until_input.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;
@@ -196,22 +197,44 @@ void PresentFrame(FrameOutcome outcome) {
   SDL_RenderPresent(GameRenderer);
 }
 
+// Shows the frame unless it repeats the one on screen, which is then neither drawn nor presented;
+// true when it was shown.
+bool ShowFrame() {
+  const FrameOutcome outcome = FinishFrame();
+  if (outcome == FrameOutcome::Repeated) {
+    return false;
+  }
+  PresentFrame(outcome);
+  TraceFramePresented(ShownDrawCount());
+  return true;
+}
+
 }  // namespace
 
-// A frame that repeats the one on screen is not drawn nor presented; either way the frame then
-// waits for the refresh tick, so frames, input samples and sounds keep their times.
+// Shown or repeated, the frame then waits for the refresh tick, so frames, input samples and
+// sounds keep their times.
 void PresentScreen() {
   if (!GameRenderer) {
     return;
   }
-  const FrameOutcome outcome = FinishFrame();
-  const bool drawn = outcome != FrameOutcome::Repeated;
-  if (drawn) {
-    PresentFrame(outcome);
-    TraceFramePresented(ShownDrawCount());
-  }
+  const bool shown = ShowFrame();
   SettleSoundDevice();
-  WaitForRefresh(drawn);
+  WaitForRefresh(shown);
+}
+
+// The title menu's frames change with input alone: while they repeat and no sound is due, the game
+// sleeps until input comes instead of waking at every tick (speedups/rest_until_input.h).
+void PresentInputDrivenScreen() {
+  if (!GameRenderer) {
+    return;
+  }
+  const bool shown = ShowFrame();
+  SettleSoundDevice();
+  if (!shown && SoundDeviceAtRest() && RestAllowed()) {
+    RestThenWaitForRefresh();
+  } else {
+    WaitForRefresh(shown);
+  }
 }
 
 std::int64_t BackendScreenWidth() {

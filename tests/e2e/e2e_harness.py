@@ -20,6 +20,8 @@ SKIP_EXIT_CODE = 77  # CTest's SKIP_RETURN_CODE for the e2e tests
 DEFAULT_DEADLINE = 30.0
 
 # The menu entries: their labels' tops below the screen's middle line, and their hover colours.
+# SDL counts a press within half a second of the last, on the same spot, as a double-click.
+DOUBLE_CLICK_SECONDS = 0.6
 CONTINUE_TOP = 50   # "Continue" on the title
 LOWER_TOP = 110     # "Reset" on the title, "= EXIT =" on the ending
 GREEN = (0, 255, 0)  # "Continue" under the pointer
@@ -191,6 +193,7 @@ class Session:
         self.server = None
         self.games = []
         self.work_folder = tempfile.mkdtemp(prefix="quorvane-e2e-")
+        self.last_release = None  # ((x, y), monotonic time) of the last press_at's release
 
     def __enter__(self):
         self.start_display()
@@ -265,8 +268,16 @@ class Session:
 
     # ---- Driving the pointer and the keyboard, as a player would ----
 
+    def pointer_position(self):
+        said = self.run(["xdotool", "getmouselocation", "--shell"])
+        fields = dict(line.split("=", 1) for line in said.splitlines() if "=" in line)
+        return int(fields["X"]), int(fields["Y"])
+
     def move_pointer(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        # --sync waits for the pointer to move, which it never does when it stands there already:
+        # xdotool would then give up only after its own long timeout.
+        if self.pointer_position() != (x, y):
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
 
     def click(self, repeat=1):
         self.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1"])
@@ -287,12 +298,16 @@ class Session:
         """A player's click at (x, y); returns the moment the button went down. The game samples
         the button once per frame, so the fixed waits are part of the click itself: the button stays
         down long enough for a frame to see it down, then up long enough for a frame to see it up
-        before whatever the scenario does next."""
+        before whatever the scenario does next. A second press on the same spot waits until it can
+        no longer count as a double-click, whose second press the game takes for no click."""
+        if self.last_release is not None and self.last_release[0] == (x, y):
+            time.sleep(max(0.0, self.last_release[1] + DOUBLE_CLICK_SECONDS - time.monotonic()))
         self.move_pointer(x, y)
         self.run(["xdotool", "mousedown", "1"])
         pressed = time.monotonic()
         time.sleep(0.3)
         self.run(["xdotool", "mouseup", "1"])
+        self.last_release = ((x, y), time.monotonic())
         time.sleep(0.1)
         return pressed
 

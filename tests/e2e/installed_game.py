@@ -53,6 +53,10 @@ def files_under(root):
     return found
 
 
+# The pictures the build draws with the game itself for the software centres.
+SCREENSHOTS = ("title.png", "level.png", "carried-piece.png", "formed-level.png", "editor.png")
+
+
 def expected_install(build_dir, launcher_folder="bin"):
     """The installed file list: the built game folder's data, the launchers (in bin/, or games/
     under /usr), executables, menu entries, manual pages and documents."""
@@ -62,8 +66,7 @@ def expected_install(build_dir, launcher_folder="bin"):
     data |= {f"share/quorvane/levels/{name}" for name in os.listdir(f"{game_folder}/levels")
              if name.startswith("puzzle_")}
     data |= {f"share/icons/hicolor/{size}x{size}/apps/quorvane.png" for size in ICON_SIZES}
-    data |= {f"share/quorvane/screenshots/{name}.png"
-             for name in ("level", "carried-piece", "formed-level")}
+    data |= {f"share/quorvane/screenshots/{name}" for name in SCREENSHOTS}
     programs = {f"{folder}/{program}" for folder in (launcher_folder, "libexec/quorvane")
                 for program in PROGRAMS}
     menu = {f"share/applications/{program}.desktop" for program in PROGRAMS}

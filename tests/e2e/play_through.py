@@ -7,12 +7,17 @@ Scenarios:
   play-through       hover colours of the menu, Continue, two levels formed by moving pieces, the
                      progress file after each, the ending's "= EXIT =" and exit code 0
   reset-then-escape  Reset starts level 1; Escape before forming it leaves the progress file alone
+  rest-on-title      the still title sleeps instead of waking at every refresh, and still answers a
+                     press on Continue and then Escape
+  end-at-rest        SIGTERM while the still title sleeps ends the game with exit code 0
 """
 
 import os
 import shutil
+import signal
 import struct
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, Session, bmp_pixel,  # noqa: E402
@@ -101,7 +106,58 @@ def reset_then_escape(session, executable, built_game_folder):
     check(read_progress(folder) == 2, f"progress file {read_progress(folder)}, expected 2 kept")
 
 
-SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escape}
+# The title goes on at every refresh for a moment after input and while a sound's output winds
+# down (a second); after this long with nothing happening it only sleeps.
+SETTLE_SECONDS = 2.0
+WATCH_SECONDS = 2.0
+# A frame loop awake at every refresh switches out well over 100 times in the watch; a resting one
+# a few times (a housekeeping frame each second).
+MOST_WAKES_AT_REST = 25
+
+
+def main_thread_wakes(game):
+    """How often the game's main thread has gone to sleep of its own accord so far."""
+    pid = game.process.pid
+    with open(f"/proc/{pid}/task/{pid}/status") as status:
+        for line in status:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    raise AssertionError("no voluntary_ctxt_switches line")
+
+
+def settle_and_count_wakes(game):
+    time.sleep(SETTLE_SECONDS)
+    before = main_thread_wakes(game)
+    time.sleep(WATCH_SECONDS)
+    return main_thread_wakes(game) - before
+
+
+def rest_on_title(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    board = Board(session.width, session.height)
+    game = session.start_on_title(executable, folder)
+    session.hover_entry(CONTINUE_TOP, GREEN)
+    wakes = settle_and_count_wakes(game)
+    check(wakes <= MOST_WAKES_AT_REST,
+          f"the still title woke {wakes} times in {WATCH_SECONDS:.0f} s, expected it to sleep")
+    check(session.label_shows(CONTINUE_TOP, GREEN), "Continue lost its hover colour at rest")
+    session.press_at(*session.entry_point(CONTINUE_TOP))
+    row, (first, _, _) = LEVELS[1]
+    session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceN.bmp")]), 6)
+    code = session.end_with_escape(game)
+    check(code == 0, f"exit code {code} after Escape, expected 0")
+
+
+def end_at_rest(session, executable, built_game_folder):
+    game = session.start_on_title(executable, make_folder(session, built_game_folder))
+    settle_and_count_wakes(game)
+    game.send_signal(signal.SIGTERM)
+    code = game.wait_for_exit()
+    check(code == 0, f"exit code {code} after SIGTERM at rest, expected 0")
+
+
+SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escape,
+             "rest-on-title": rest_on_title, "end-at-rest": end_at_rest}
 
 
 def main(arguments):

@@ -7,8 +7,8 @@ while the game runs with its real audio output, lifts and puts down a piece to f
 and the chime) and lifts a piece on level 2 (a tap). The recording must hold exactly these three
 sounds, each starting as long after the one before as the clicks were apart, with the tap's pitch
 at its playback rate of 12000 samples per second (file rate 16000) and the chime at its own rate.
-The game's output stream must stay paused (corked) while nothing is heard: on the title, and a
-moment after each sound has ended; the last tap is played from a paused stream.
+The game must have no output stream on the server while nothing is heard: on the title, and a
+moment after each sound has ended; the last tap is played after the stream was closed.
 """
 
 import math

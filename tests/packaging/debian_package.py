@@ -12,13 +12,14 @@ then exits for want of a display.
 
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from e2e_harness import check, run_scenario  # noqa: E402
-from installed_game import (NO_DISPLAY_EXIT, PROGRAMS, desktop_exec,  # noqa: E402
+from installed_game import (NO_DISPLAY_EXIT, PROGRAMS, SCREENSHOTS, desktop_exec,  # noqa: E402
                             expected_install, launcher_complaints)
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "desktop-file-validate", "appstreamcli",
@@ -111,6 +112,19 @@ def check_launcher(unpacked, work, program):
           f"the packaged launcher links images/ to {images}")
 
 
+def check_screenshots(unpacked):
+    """Every screenshot the game draws for the software centres is a full 1920 x 1080 PNG."""
+    for name in SCREENSHOTS:
+        path = f"{unpacked}/usr/share/quorvane/screenshots/{name}"
+        check(os.path.isfile(path), f"no screenshot {name} in the package")
+        with open(path, "rb") as file:
+            head = file.read(24)
+        check(head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR",
+              f"{name} is not a PNG file")
+        size = struct.unpack(">II", head[16:24])
+        check(size == (1920, 1080), f"{name} is {size[0]} x {size[1]}, expected 1920 x 1080")
+
+
 def main(arguments):
     check(len(arguments) == 2, __doc__)
     cpack, build_dir = arguments[0], os.path.abspath(arguments[1])
@@ -150,6 +164,7 @@ def main(arguments):
         remarks = [line for line in said.splitlines() if line.startswith(("E:", "W:", "I:", "P:"))]
         check(not remarks, f"appstreamcli: {remarks}")
         check_manual_pages(unpacked)
+        check_screenshots(unpacked)
         simulated = run(["apt-get", "install", "--simulate", "--no-install-recommends", package])
         check("Inst quorvane " in simulated, f"apt would not install the package: {simulated}")
         for program in PROGRAMS:

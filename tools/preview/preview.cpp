@@ -28,8 +28,7 @@
 #include "platform/platform.h"
 #include "render/backdrop.h"
 #include "screens/play_loop.h"
-#include "tools/image/canvas.h"
-#include "tools/image/png_file.h"
+#include "tools/image/frame_file.h"
 
 namespace {
 
@@ -192,38 +191,8 @@ Image FirstPlayFrame(const PreviewRequest& request) {
   return shown;
 }
 
-bool WritePngFrame(const Image& frame, const std::string& path) {
-  Rgba8Image rgba;
-  rgba.width = static_cast<int>(frame.width);
-  rgba.height = static_cast<int>(frame.height);
-  rgba.rgba.reserve(frame.pixels.size() * 4);
-  for (const std::uint32_t pixel : frame.pixels) {
-    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel >> 16));
-    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel >> 8));
-    rgba.rgba.push_back(static_cast<std::uint8_t>(pixel));
-    rgba.rgba.push_back(255);
-  }
-  return WritePng(path, rgba);
-}
-
 bool WriteFrame(const Image& frame, const std::string& path) {
-  if (path.ends_with(".png")) {
-    if (!WritePngFrame(frame, path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return false;
-    }
-    return true;
-  }
-  Rgb8Image rgb;
-  rgb.width = static_cast<int>(frame.width);
-  rgb.height = static_cast<int>(frame.height);
-  rgb.rgb.reserve(frame.pixels.size() * 3);
-  for (const std::uint32_t pixel : frame.pixels) {
-    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
-    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
-    rgb.rgb.push_back(static_cast<std::uint8_t>(pixel));
-  }
-  if (!WriteBmp(path, rgb)) {
+  if (!WriteFrameFile(frame, path)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
   }

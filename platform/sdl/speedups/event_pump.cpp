@@ -14,7 +14,6 @@
 #include "platform/sdl/speedups/event_pump.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "platform/sdl/sdl_context.h"
@@ -29,27 +28,11 @@ bool ReadSinceSleep = false;
 Uint64 LastSdlRead = 0;
 Uint64 LastInput = 0;
 
-// The window's X connection, or null where the window is not an X11 window (or not open yet).
-::Display* WindowConnection() {
-  static SDL_Window* knownWindow = nullptr;
-  static ::Display* connection = nullptr;
-  if (GameWindow != knownWindow) {
-    knownWindow = GameWindow;
-    connection = nullptr;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (GameWindow && SDL_GetWindowWMInfo(GameWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
-      connection = info.info.x11.display;
-    }
-  }
-  return connection;
-}
-
 // True when the display server may have sent something SDL has not read: input already queued on
 // the connection, or arriving on it now (asked with one read of the connection), or the quiet
 // stretch has not lasted long enough to be sure SDL has nothing left to finish.
 bool SdlReadNeeded(Uint64 now) {
-  ::Display* connection = WindowConnection();
+  ::Display* connection = GameWindowConnection();
   if (!connection || now - LastSdlRead >= ReadAnywayEveryMs) {
     return true;
   }

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> SwitchNames = {"hugepages", "pump", "pointer", "present"};
+constexpr std::array<const char*, 5> SwitchNames = {"hugepages", "pump", "pointer", "present",
+                                                    "rest"};
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

@@ -1,0 +1,27 @@
+// rest_until_input.h: a still screen that sleeps until input comes, instead of waking at every
+// refresh tick to sample nothing new.
+//
+// Only for a frame loop whose frames change with input alone (the title menu): while its frames
+// repeat the one on screen, every tick between two inputs would sample the same pointer, take no
+// event and repeat the same frame, so those ticks are slept through. The frame after the rest
+// starts on the first refresh tick after the input arrived, where an unbroken run of frames would
+// have sampled it, so a press is seen, or missed, at the same frame as before.
+//
+// Worth: on the still title the game, the X server and the sound server together 0.69 -> 0.05 % of
+// a core, the game's main thread 0.68 -> 0.04 % (frame harness --audio pulse --without rest, three
+// runs, medians; the commit that brought it).
+// Off: QUORVANE_SDL_PLAIN=rest. Unnecessary once SDL can wait on the display connection and the
+// game's own wake-ups at once (SDL_WaitEventTimeout wakes for input only, not for an end request or
+// a due sound change).
+#pragma once
+
+#include <chrono>
+
+// Whether a repeated frame may rest: the speed-up is on, the window is an X11 window, and the
+// display has brought nothing that the frame loop took for the last half second (SDL finishes
+// some changes, such as a focus change, a moment after their events, at a later read).
+bool RestAllowed();
+// Every window event the frame loop takes starts the half second again.
+void NoteWindowEventTaken();
+// Sleeps until the display connection has something to read, an end is requested, or `until`.
+void RestUntilInput(std::chrono::steady_clock::time_point until);
