@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "tools/levels/generator.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/level_text.h"
+#include "level_library/proof.h"
+#include "level_library/solver.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Compare(benchmark::State& state, const std::function<void()>& oldPath,
 
 // The whole 1920 x 1080 screen's lattice (a piece fully on it), captions aside: a 40-piece level
 // does not fit the smaller area every display size shows.
-bool FullScreenLattice(Cell cell) {
+bool FullScreenLattice(GridCell cell) {
   const int lastColumn = cell.row % 2 == 0 ? 13 : 12;
   return cell.row >= 1 && cell.row <= 7 && cell.column >= 1 && cell.column <= lastColumn;
 }
@@ -68,7 +68,7 @@ GeneratorSettings FortyPieces(std::uint32_t seed) {
 
 // A unique 40-piece level, the hardest for the solver of the first dozen the generator made.
 Board FortyPieceLevel() {
-  const ParseResult parsed = ParseLevelText(
+  const Outcome<LevelSource> parsed = ParseLevelText(
       "name: Forty\n"
       "start:\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
@@ -81,15 +81,15 @@ Board FortyPieceLevel() {
       "     .   .   .   .   .   .  22  11   .   .   .   .   .   .   .\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
-  return parsed.level ? parsed.level->start : Board{};
+  return parsed ? parsed->start : Board{};
 }
 
 // The same level with an up-right arm and a down-left arm taken from two pieces apart: the arms
 // still pair up by count, so only a search to the end shows that nothing forms it.
 Board FortyPiecesUnformable() {
   Board board = FortyPieceLevel();
-  board[Cell{3, 1}] &= ~1;
-  board[Cell{6, 2}] &= ~8;
+  board[GridCell{3, 1}] &= ~1;
+  board[GridCell{6, 2}] &= ~8;
   return board;
 }
 
@@ -114,7 +114,7 @@ BENCHMARK(ProveFortyPieceLevelUnformable)->Iterations(9)->Unit(benchmark::kMilli
 // The largest level the safe area holds: 35 pieces on all but one of its 36 positions, as the
 // generator made it from seed 1. Packed this tight, its pieces have many arms and few places.
 Board LargestSafeAreaLevel() {
-  const ParseResult parsed = ParseLevelText(
+  const Outcome<LevelSource> parsed = ParseLevelText(
       "name: Packed\n"
       "start:\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
@@ -127,7 +127,7 @@ Board LargestSafeAreaLevel() {
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
-  return parsed.level ? parsed.level->start : Board{};
+  return parsed ? parsed->start : Board{};
 }
 
 void ProveLargestSafeAreaLevelUnique(benchmark::State& state) {

@@ -7,7 +7,8 @@
 #   - a quoted include without its folder ("level_sequence.h"): every include names its path from
 #     the repository root;
 #   - an SDL or X11 header in the game's own layers (model/, frame_parts/, render/, screens/),
-#     which reach the runtime only through platform/platform.h.
+#     which reach the runtime only through platform/platform.h, or in the level library, which
+#     runs without one.
 #
 # Usage: cmake -DSOURCE_ROOT=<tree> -P check_includes.cmake
 # The build runs it on the repository; the tests run it on planted probe files.
@@ -20,9 +21,10 @@ endif()
 
 # The folders of the program and its tools. The tests include their own helpers by bare name and
 # are not checked.
-set(checked_folders bench editor frame frame_parts fuzz model platform render screens tools)
+set(checked_folders bench editor frame frame_parts fuzz level_library model platform render screens
+    tools)
 # The layers that never see the runtime's headers.
-set(runtime_free_folders model frame_parts render screens)
+set(runtime_free_folders model frame_parts render screens level_library)
 
 set(problems "")
 foreach(folder IN LISTS checked_folders)

@@ -39,6 +39,12 @@ set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame_parts)
 set(QUORVANE_RENDER_INCLUDES ${QUORVANE_FRAME_PARTS_INCLUDES} render)
 set(QUORVANE_SCREENS_INCLUDES ${QUORVANE_RENDER_INCLUDES} screens)
 
+# The level library, which the editor and the tools share, stands on the model and the captions'
+# boxes (where a piece must stay clear of them), beside the game's own layers and below the editor
+# and the tools.
+set(QUORVANE_LEVEL_LIBRARY_INCLUDES model frame_parts/caption_boxes.h frame_parts/screen_layout.h
+    level_library)
+
 # Tests and benchmarks stand above every folder and may include any of them.
 function(quorvane_include_anything target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})

@@ -1,10 +1,9 @@
-// board_pointing.cpp: picks the grid position and the arm direction the author clicks on.
+// board_pointing.cpp: picks the arm direction the author clicks on.
 #include "editor/board_pointing.h"
 
 #include <cmath>
 
 #include "model/board.h"
-#include "model/carrying.h"
 
 namespace {
 
@@ -13,15 +12,7 @@ constexpr double CentreRadius = 14.0;
 
 }  // namespace
 
-std::optional<Cell> CellUnderPointer(std::int64_t x, std::int64_t y) {
-  const std::optional<GridCell> cell = GridPositionUnderMouse(x, y);
-  if (!cell) {
-    return std::nullopt;
-  }
-  return Cell{static_cast<int>(cell->column), static_cast<int>(cell->row)};
-}
-
-std::optional<int> ArmTowardPointer(Cell cell, std::int64_t x, std::int64_t y) {
+std::optional<int> ArmTowardPointer(GridCell cell, std::int64_t x, std::int64_t y) {
   const ScreenPoint centre = NodeCentre(cell.column, cell.row);
   const double dx = static_cast<double>(x - centre.x);
   const double dy = static_cast<double>(y - centre.y);

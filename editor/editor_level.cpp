@@ -5,7 +5,7 @@ const Board& StartOf(const EditorLevel& level) {
   return level.start ? *level.start : level.picture;
 }
 
-bool AddNode(Board& board, Cell cell) {
+bool AddNode(Board& board, GridCell cell) {
   if (!OnLattice(cell) || board[cell] != NoNode) {
     return false;
   }
@@ -13,7 +13,7 @@ bool AddNode(Board& board, Cell cell) {
   return true;
 }
 
-bool ToggleArm(Board& board, Cell cell, int bit) {
+bool ToggleArm(Board& board, GridCell cell, int bit) {
   if (!OnLattice(cell) || board[cell] == NoNode) {
     return false;
   }
@@ -22,7 +22,7 @@ bool ToggleArm(Board& board, Cell cell, int bit) {
   return true;
 }
 
-bool RemoveAt(Board& board, Cell cell) {
+bool RemoveAt(Board& board, GridCell cell) {
   if (!OnLattice(cell) || board[cell] == NoNode) {
     return false;
   }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/board.h"
+#include "level_library/board.h"
 
 // One state of the level in the editor; undo and redo keep whole copies of it.
 struct EditorLevel {
@@ -24,9 +24,9 @@ const Board& StartOf(const EditorLevel& level);
 
 // Edits of the picture; each returns false when it changes nothing.
 // A free node on a position of the lattice that holds none.
-bool AddNode(Board& board, Cell cell);
+bool AddNode(Board& board, GridCell cell);
 // Toggles arm `bit` of the piece on a node, placing a piece on a free node first; a piece left
 // without arms leaves its node free.
-bool ToggleArm(Board& board, Cell cell, int bit);
+bool ToggleArm(Board& board, GridCell cell, int bit);
 // Removes the piece on a node, or a free node itself.
-bool RemoveAt(Board& board, Cell cell);
+bool RemoveAt(Board& board, GridCell cell);

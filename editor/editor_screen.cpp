@@ -10,6 +10,7 @@
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/shadowed_text.h"
+#include "level_library/model_view.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
@@ -17,7 +18,6 @@
 #include "render/backdrop.h"
 #include "render/play_field.h"
 #include "screens/text_button.h"
-#include "tools/levels/model_view.h"
 
 namespace {
 
@@ -268,7 +268,7 @@ Rgb ToneColour() {
 }
 
 // The ring sprite centred on a node; the hover ring's own offset.
-void DrawRingOnNode(Cell cell, int alpha) {
+void DrawRingOnNode(GridCell cell, int alpha) {
   const ScreenPoint centre = NodeCentre(cell.column, cell.row);
   DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, alpha);
 }
@@ -276,7 +276,7 @@ void DrawRingOnNode(Cell cell, int alpha) {
 // Free nodes are a small disc under the pointer in the game; here each gets a faint ring.
 void DrawFreeNodeRings() {
   const Board& shown = StartOf(Editor.level);
-  for (const Cell& cell : NodeCells(shown)) {
+  for (const GridCell& cell : NodeCells(shown)) {
     if (shown[cell] == FreeNode) {
       DrawRingOnNode(cell, FreeNodeRingAlpha);
     }
@@ -292,7 +292,7 @@ bool MarksApply() {
   if (Editor.level.start) {
     return Editor.summarisedStart == Editor.level.start;
   }
-  return SameLayout(Editor.level.picture, Editor.summary.first);
+  return Editor.level.picture == Editor.summary.first;
 }
 
 // A bright ring and a "?" on every node whose piece differs between two arrangements; the one the
@@ -301,7 +301,7 @@ void DrawAmbiguityMarks() {
   if (!MarksApply()) {
     return;
   }
-  const std::vector<Cell>& marks = Editor.summary.differing;
+  const std::vector<GridCell>& marks = Editor.summary.differing;
   const bool blinkOn = Milliseconds() / 300 % 2 == 0;
   for (std::size_t index = 0; index < marks.size(); ++index) {
     const bool stepped = Editor.steppedMark == index;

@@ -8,6 +8,7 @@
 #include "editor/editor_searches.h"
 #include "editor/level_store.h"
 #include "editor/search_worker.h"
+#include "model/carrying.h"
 #include "model/level_files.h"
 
 EditorStateValues Editor;
@@ -24,7 +25,7 @@ void SayShowingStart() {
              MessageTone::Plain);
 }
 
-void EditPicture(bool (*edit)(Board&, Cell), std::optional<Cell> cell) {
+void EditPicture(bool (*edit)(Board&, GridCell), std::optional<GridCell> cell) {
   if (!cell) {
     return;
   }
@@ -35,7 +36,7 @@ void EditPicture(bool (*edit)(Board&, Cell), std::optional<Cell> cell) {
 }
 
 bool AddNodeOrToggleArm(std::int64_t x, std::int64_t y, EditorLevel& changed) {
-  const std::optional<Cell> cell = CellUnderPointer(x, y);
+  const std::optional<GridCell> cell = GridPositionUnderMouse(x, y);
   if (!cell) {
     return false;
   }
@@ -212,7 +213,7 @@ void RedoEdit() {
 }
 
 void LeftClickBoard(std::int64_t x, std::int64_t y) {
-  if (!CellUnderPointer(x, y)) {
+  if (!GridPositionUnderMouse(x, y)) {
     return;
   }
   if (ShowingStart()) {
@@ -230,7 +231,7 @@ void RightClickBoard(std::int64_t x, std::int64_t y) {
     SayShowingStart();
     return;
   }
-  EditPicture(RemoveAt, CellUnderPointer(x, y));
+  EditPicture(RemoveAt, GridPositionUnderMouse(x, y));
 }
 
 void ShuffleAction() {
@@ -269,7 +270,7 @@ void LeaveAction() {
 }
 
 void StepMarkAction() {
-  const std::vector<Cell>& marks = Editor.summary.differing;
+  const std::vector<GridCell>& marks = Editor.summary.differing;
   if (marks.empty()) {
     SayMessage("No marks: M steps through them when more than one arrangement forms the level",
                MessageTone::Plain);
@@ -277,7 +278,7 @@ void StepMarkAction() {
   }
   const std::size_t next = Editor.steppedMark ? (*Editor.steppedMark + 1) % marks.size() : 0;
   Editor.steppedMark = next;
-  const Cell cell = marks[next];
+  const GridCell cell = marks[next];
   const auto describe = [](int value) {
     return value > 0 ? "piece " + std::to_string(value) : std::string("no piece");
   };

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "level_library/level_file.h"
+#include "level_library/level_text.h"
 #include "model/level_files.h"
 #include "platform/common/atomic_file.h"
 #include "platform/common/regular_file.h"
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_text.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";
@@ -43,15 +43,15 @@ WholeFile ReadWhole(const std::string& path) {
   return {true, true, file.Read(file.Size())};
 }
 
-ParseResult ParseSource(const std::string& path, const WholeFile& read) {
+Outcome<LevelSource> ParseSource(const std::string& path, const WholeFile& read) {
   if (!read.bytes) {
-    return {std::nullopt, path + ": cannot read"};
+    return Outcome<LevelSource>::Failed(path + ": cannot read");
   }
-  ParseResult result = ParseLevelText(std::string(read.bytes->begin(), read.bytes->end()));
-  if (!result.level) {
-    result.error = path + ": " + result.error;
+  Outcome<LevelSource> parsed = ParseLevelText(std::string(read.bytes->begin(), read.bytes->end()));
+  if (!parsed) {
+    return Outcome<LevelSource>::Failed(path + ": " + parsed.reason());
   }
-  return result;
+  return parsed;
 }
 
 OpenedLevel FromSource(const LevelSource& source) {
@@ -71,18 +71,16 @@ OpenedLevel FromSource(const LevelSource& source) {
   return opened;
 }
 
-struct DecodedFile {
-  std::optional<Board> board;
-  std::string error;
-};
-
-DecodedFile DecodeRead(const std::string& path, const WholeFile& read) {
+Outcome<Board> DecodeRead(const std::string& path, const WholeFile& read) {
   const auto& bytes = read.bytes;
   if (!bytes) {
-    return {std::nullopt, path + ": cannot be read"};
+    return Outcome<Board>::Failed(path + ": cannot be read");
   }
-  DecodeResult decoded = DecodeLevelFile(*bytes);
-  return {decoded.board, decoded.board ? std::string() : path + ": " + decoded.error};
+  Outcome<Board> decoded = DecodeLevelFile(*bytes);
+  if (!decoded) {
+    return Outcome<Board>::Failed(path + ": " + decoded.reason());
+  }
+  return decoded;
 }
 
 OpenedLevel FromBoard(const Board& start, std::string name) {
@@ -102,26 +100,27 @@ OpenedLevel OpenLevel(std::int64_t level) {
   if (!haveSource && !haveFile) {
     return {};
   }
-  const ParseResult parsed = haveSource ? ParseSource(sourcePath, sourceRead) : ParseResult{};
-  const DecodedFile file = haveFile ? DecodeRead(filePath, fileRead) : DecodedFile{};
+  // A file that is not there reads as one that cannot be read; each is only looked at when present.
+  const Outcome<LevelSource> parsed = ParseSource(sourcePath, sourceRead);
+  const Outcome<Board> file = DecodeRead(filePath, fileRead);
   if (!haveFile) {
-    if (!parsed.level) {
-      return Failed(parsed.error);
+    if (!parsed) {
+      return Failed(parsed.reason());
     }
-    return FromSource(*parsed.level);
+    return FromSource(*parsed);
   }
-  if (!file.board) {
-    return Failed(file.error);
+  if (!file) {
+    return Failed(file.reason());
   }
-  if (parsed.level && parsed.level->start == *file.board) {
-    return FromSource(*parsed.level);
+  if (parsed && parsed->start == *file) {
+    return FromSource(*parsed);
   }
-  OpenedLevel opened = FromBoard(*file.board, parsed.level ? parsed.level->name : name);
+  OpenedLevel opened = FromBoard(*file, parsed ? parsed->name : name);
   if (haveSource) {
-    opened.note = parsed.level ? sourcePath + " does not match " + filePath +
-                                     ": opened the level file, which the game plays"
-                               : sourcePath + " cannot be used (" + parsed.error +
-                                     "): opened the level file, which the game plays";
+    opened.note = parsed ? sourcePath + " does not match " + filePath +
+                               ": opened the level file, which the game plays"
+                         : sourcePath + " cannot be used (" + parsed.reason() +
+                               "): opened the level file, which the game plays";
   }
   return opened;
 }
@@ -135,17 +134,17 @@ OpenedLevel OpenLevelAt(const std::string& path) {
                       ? path + " does not exist"
                       : path + " is not a level source or level file");
   }
-  const ParseResult parsed = ParseSource(path, read);
-  if (parsed.level) {
-    return FromSource(*parsed.level);
+  const Outcome<LevelSource> parsed = ParseSource(path, read);
+  if (parsed) {
+    return FromSource(*parsed);
   }
-  const DecodedFile file = DecodeRead(path, read);
-  if (file.board) {
-    return FromBoard(*file.board, std::filesystem::path(path).stem().string());
+  const Outcome<Board> file = DecodeRead(path, read);
+  if (file) {
+    return FromBoard(*file, std::filesystem::path(path).stem().string());
   }
   // Name the failure of the form the file most likely meant to be.
   const bool looksLikeSource = std::filesystem::path(path).extension() == ".txt";
-  return Failed(looksLikeSource ? parsed.error
+  return Failed(looksLikeSource ? parsed.reason()
                                 : path + " is neither a level source nor a level file");
 }
 

@@ -1,12 +1,12 @@
 // play_from_editor.cpp: runs the real play loop on the editor's level.
 #include "editor/play_from_editor.h"
 
+#include "level_library/model_view.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "screens/play_loop.h"
-#include "tools/levels/model_view.h"
 
 EditorPlayOutcome PlayFromEditor(const Board& start) {
   const std::int64_t level = LevelProgress;

@@ -1,7 +1,7 @@
 // play_from_editor.h: the level played in the game's own play loop, from its shuffled start.
 #pragma once
 
-#include "tools/levels/board.h"
+#include "level_library/board.h"
 
 enum class EditorPlayOutcome { Escape, Formed };
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "level_library/level_text.h"
 #include "platform/common/atomic_file.h"
-#include "tools/levels/level_text.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ std::optional<UnsavedEdits> ReadUnsavedEdits() {
   if (!std::filesystem::is_regular_file(RecoveryPath, error)) {
     return std::nullopt;
   }
-  const ParseResult parsed = LoadLevelSource(RecoveryPath);
-  if (!parsed.level) {
+  const Outcome<LevelSource> parsed = LoadLevelSource(RecoveryPath);
+  if (!parsed) {
     return std::nullopt;
   }
   std::ifstream file(RecoveryPath);
@@ -93,10 +93,10 @@ std::optional<UnsavedEdits> ReadUnsavedEdits() {
   if (!ReadComments(text.str(), edits, hasStart)) {
     return std::nullopt;
   }
-  edits.level.name = parsed.level->name;
-  edits.level.picture = parsed.level->solved;
+  edits.level.name = parsed->name;
+  edits.level.picture = parsed->solved;
   if (hasStart) {
-    edits.level.start = parsed.level->start;
+    edits.level.start = parsed->start;
   }
   return edits;
 }

@@ -3,15 +3,15 @@
 
 #include <optional>
 
-#include "tools/levels/proof.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/safe_area.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
+#include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/safe_area.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 
 namespace {
 
-std::string Where(Cell cell) {
+std::string Where(GridCell cell) {
   return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
 }
 
@@ -24,7 +24,7 @@ SaveVerdict Refuse(std::string message) {
 // The author's picture when it forms this start's pieces, else the solver's arrangement.
 Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveResult& result) {
   const LevelSource withPicture{level.name, level.picture, start};
-  if (CheckSource(withPicture, NodePlaces::Anywhere).empty()) {
+  if (CheckSource(withPicture, NodePlaces::Anywhere)) {
     return level.picture;
   }
   return result.found.front();
@@ -33,7 +33,7 @@ Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveRes
 // The first node that a display from 1280 x 720 up cuts, with the smallest such display; empty when
 // every node lies inside the safe area.
 std::string CutNodeWarning(const Board& start) {
-  for (const Cell& cell : NodeCells(start)) {
+  for (const GridCell& cell : NodeCells(start)) {
     if (const std::optional<Display> cutting = SmallestDisplayCutting(cell)) {
       return "A " + DisplayName(*cutting) + " display cuts the node at " + Where(cell) + ". ";
     }
@@ -66,9 +66,8 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   }
   SaveVerdict verdict;
   verdict.source = {level.name, SolvedGridFor(level, start, result), start};
-  const std::vector<std::string> problems = CheckSource(verdict.source, NodePlaces::Anywhere);
-  if (!problems.empty()) {
-    return Refuse("Not saved: " + problems.front());
+  if (const Outcome<> kept = CheckSource(verdict.source, NodePlaces::Anywhere); !kept) {
+    return Refuse("Not saved: " + kept.reason());
   }
   // An author may make a level for their own large display, so a node that smaller displays cut
   // is a question, not a refusal.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/editor_level.h"
-#include "tools/levels/search_control.h"
+#include "level_library/search_control.h"
 
 enum class SaveVerdictKind { Refused, AskFirst, Ready };
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/levels/search_control.h"
+#include "level_library/search_control.h"
 
 // What a search hands back, run on the frame loop's thread once the search ends.
 using SearchOutcome = std::function<void()>;

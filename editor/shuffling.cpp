@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "tools/levels/generator.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/solver.h"
+#include "level_library/generator.h"
+#include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/solver.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void PickTwo(const SolveResult& result, const Board& start, const Board& picture
                             SortedMasks(picture) == SortedMasks(start);
   summary.first = pictureForms ? picture : result.found[0];
   for (const Board& found : result.found) {
-    if (!SameLayout(found, summary.first)) {
+    if (found != summary.first) {
       summary.second = found;
       break;
     }

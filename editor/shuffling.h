@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editor/editor_level.h"
+#include "level_library/search_control.h"
 #include "platform/outcome.h"
-#include "tools/levels/search_control.h"
 
 enum class Uniqueness { Unknown, Unique, Several, None };
 
@@ -24,7 +24,7 @@ struct StartSummary {
   // and the nodes whose pieces differ between them.
   Board first;
   Board second;
-  std::vector<Cell> differing;
+  std::vector<GridCell> differing;
   std::string refusal;  // why the start can be told to have no arrangement without a search
   bool operator==(const StartSummary&) const = default;
 };

@@ -17,6 +17,7 @@ inline constexpr std::int64_t PieceCapacity = 200;  // slots 1..200; slot 0's ma
 struct GridCell {
   std::int64_t column = 0;
   std::int64_t row = 0;
+  bool operator==(const GridCell&) const = default;
 };
 
 struct ScreenPoint {

@@ -8,8 +8,8 @@
 
 #include "frame_parts/asset_catalogue.h"
 
+#include "level_library/level_sources.h"
 #include "tools/image/canvas.h"
-#include "tools/levels/level_sources.h"
 
 namespace {
 

@@ -1,29 +1,29 @@
 // centre_test.cpp: levels are moved to the middle of the screen without breaking a link, and the
-// tools' lattice is the model's.
+// level library's lattice is the model's grid.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
+#include "level_library/centre.h"
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 #include "model/board.h"
-#include "tools/levels/centre.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
 
 namespace {
 
-Board Nodes(std::initializer_list<Cell> cells) {
+Board Nodes(std::initializer_list<GridCell> cells) {
   Board board;
-  for (const Cell& cell : cells) {
+  for (const GridCell& cell : cells) {
     board[cell] = FreeNode;
   }
   return board;
 }
 
-int SquaredDistanceToMiddle(const Board& board) {
-  const PixelPoint doubled = DoubledBoardCentre(board);
+std::int64_t SquaredDistanceToMiddle(const Board& board) {
+  const ScreenPoint doubled = DoubledBoardCentre(board);
   return (doubled.x - 1920) * (doubled.x - 1920) + (doubled.y - 1080) * (doubled.y - 1080);
 }
 
@@ -52,9 +52,9 @@ TEST(Centre, ShiftsOnBoardsWorkedOutByHand) {
 
 TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    const LevelSource& level = *parsed.level;
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    const LevelSource& level = *parsed;
     EXPECT_EQ(CentringShift(level.start), BoardShift{}) << "level " << number << " is off centre";
 
     // Move the level by the first step that keeps it on screen, then centre it again: it is as
@@ -63,13 +63,13 @@ TEST(Centre, EveryShippedLevelIsCentredAndComesBackAfterADisplacement) {
       LevelSource displaced = level;
       displaced.start = ShiftBoard(level.start, step);
       displaced.solved = ShiftBoard(level.solved, step);
-      if (!CheckSource(displaced).empty()) {
+      if (!CheckSource(displaced).ok()) {
         continue;
       }
       const LevelSource centred = CentreLevel(displaced);
       EXPECT_EQ(SquaredDistanceToMiddle(centred.start), SquaredDistanceToMiddle(level.start))
           << "level " << number;
-      EXPECT_TRUE(CheckSource(centred).empty()) << "level " << number;
+      EXPECT_TRUE(CheckSource(centred).ok()) << "level " << number;
       const SolveResult before = SolveLevel(level.start, 2);
       const SolveResult after = SolveLevel(centred.start, 2);
       EXPECT_EQ(after.solutions, before.solutions) << "level " << number;
@@ -92,21 +92,21 @@ TEST(Centre, GeneratedLevelsComeOutCentred) {
     const auto generated = GenerateLevel(settings);
     ASSERT_TRUE(generated) << "seed " << seed;
     EXPECT_EQ(CentringShift(generated->level.start), BoardShift{}) << "seed " << seed;
-    EXPECT_TRUE(CheckSource(generated->level).empty()) << "seed " << seed;
+    EXPECT_TRUE(CheckSource(generated->level).ok()) << "seed " << seed;
   }
 }
 
-TEST(Lattice, CellCentreIsTheGamesNodeCentreOnAFullHdScreenWhateverTheRunsScreen) {
+TEST(Lattice, ReferenceNodeCentreIsTheGamesNodeCentreOnAFullHdScreenWhateverTheRunsScreen) {
   InitBoardGeometry(1920, 1080);
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     const ScreenPoint node = NodeCentre(cell.column, cell.row);
-    const PixelPoint centre = CellCentre(cell);
+    const ScreenPoint centre = ReferenceNodeCentre(cell);
     EXPECT_EQ(centre.x, node.x) << cell.column << "," << cell.row;
     EXPECT_EQ(centre.y, node.y) << cell.column << "," << cell.row;
   }
   InitBoardGeometry(1280, 720);
-  const PixelPoint middle = CellCentre({7, 4});
+  const ScreenPoint middle = ReferenceNodeCentre({7, 4});
   EXPECT_EQ(middle.x, 960);
   EXPECT_EQ(middle.y, 540);
 }

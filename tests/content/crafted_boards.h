@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/levels/level_text.h"
+#include "level_library/level_text.h"
 
 // 24 pieces on 30 nodes whose arms pair up by count, yet no arrangement forms it: a formable level
 // with a down-right arm and an up-left arm taken from two pieces apart. Only a search to the end
 // shows it.
 inline Board UnformableThirtyNodes() {
-  const ParseResult parsed = ParseLevelText(
+  const Outcome<LevelSource> parsed = ParseLevelText(
       "name: Unformable\n"
       "start:\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
@@ -22,6 +22,6 @@ inline Board UnformableThirtyNodes() {
       "     .   .   .   .   .   o  28   .   .   .   .   .   .   .   .\n"
       "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
       "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
-  EXPECT_TRUE(parsed.level) << parsed.error;
-  return parsed.level ? parsed.level->start : Board{};
+  EXPECT_TRUE(parsed.ok()) << parsed.reason();
+  return parsed ? parsed->start : Board{};
 }

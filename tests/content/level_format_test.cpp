@@ -1,9 +1,9 @@
 // level_format_test.cpp: the level source text and the binary level file, read back as written.
 #include <gtest/gtest.h>
 
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
+#include "level_library/level_file.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ LevelSource SmallLevel() {
 
 TEST(LevelFormat, TextRoundTripKeepsNameAndBothGrids) {
   const LevelSource level = SmallLevel();
-  const ParseResult parsed = ParseLevelText(FormatLevelText(level, "a comment"));
-  ASSERT_TRUE(parsed.level) << parsed.error;
-  EXPECT_EQ(parsed.level->name, "Two lights");
-  EXPECT_EQ(parsed.level->solved, level.solved);
-  EXPECT_EQ(parsed.level->start, level.start);
+  const Outcome<LevelSource> parsed = ParseLevelText(FormatLevelText(level, "a comment"));
+  ASSERT_TRUE(parsed.ok()) << parsed.reason();
+  EXPECT_EQ(parsed->name, "Two lights");
+  EXPECT_EQ(parsed->solved, level.solved);
+  EXPECT_EQ(parsed->start, level.start);
 }
 
 TEST(LevelFormat, LevelFileHasTheGameLayout) {
@@ -42,15 +42,15 @@ TEST(LevelFormat, LevelFileHasTheGameLayout) {
 
 TEST(LevelFormat, EveryShippedLevelSurvivesCompileAndDecompile) {
   for (int level = 1; level <= ShippedLevelCount; ++level) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    const DecodeResult decoded = DecodeLevelFile(EncodeLevelFile(parsed.level->start));
-    ASSERT_TRUE(decoded.board) << "level " << level << ": " << decoded.error;
-    EXPECT_EQ(*decoded.board, parsed.level->start) << "level " << level;
-    const ParseResult again = ParseLevelText(FormatLevelText(*parsed.level));
-    ASSERT_TRUE(again.level);
-    EXPECT_EQ(again.level->start, parsed.level->start);
-    EXPECT_EQ(again.level->solved, parsed.level->solved);
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(level));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    const Outcome<Board> decoded = DecodeLevelFile(EncodeLevelFile(parsed->start));
+    ASSERT_TRUE(decoded.ok()) << "level " << level << ": " << decoded.reason();
+    EXPECT_EQ(*decoded, parsed->start) << "level " << level;
+    const Outcome<LevelSource> again = ParseLevelText(FormatLevelText(*parsed));
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->start, parsed->start);
+    EXPECT_EQ(again->solved, parsed->solved);
   }
 }
 
@@ -75,9 +75,9 @@ TEST(LevelFormat, DecodeRejectsMalformedFiles) {
   cases.push_back({"mask 64", changed(153, 64)});
   cases.push_back({"two pieces on a node", changed(154, 6)});
   for (const Case& c : cases) {
-    EXPECT_FALSE(DecodeLevelFile(c.bytes).board) << c.what;
+    EXPECT_FALSE(DecodeLevelFile(c.bytes).ok()) << c.what;
   }
-  EXPECT_TRUE(DecodeLevelFile(good).board);
+  EXPECT_TRUE(DecodeLevelFile(good).ok());
 }
 
 TEST(LevelFormat, ParserReportsBadText) {
@@ -89,9 +89,9 @@ TEST(LevelFormat, ParserReportsBadText) {
       std::string(good).replace(good.find(" o"), 2, " x"),  // unknown position
   };
   for (const std::string& text : cases) {
-    const ParseResult parsed = ParseLevelText(text);
-    EXPECT_FALSE(parsed.level);
-    EXPECT_FALSE(parsed.error.empty());
+    const Outcome<LevelSource> parsed = ParseLevelText(text);
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_FALSE(parsed.reason().empty());
   }
 }
 

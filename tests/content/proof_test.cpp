@@ -4,13 +4,13 @@
 
 #include <random>
 
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/proof.h"
+#include "level_library/show.h"
+#include "level_library/solver.h"
 #include "tests/content/crafted_boards.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/proof.h"
-#include "tools/levels/show.h"
-#include "tools/levels/solver.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void ExpectSameCount(const Board& board, int limit, const std::string& what) {
 
 TEST(Proof, CountsWhatTheSolverCountsOnEveryShippedLevel) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    ExpectSameCount(parsed.level->start, 10, "level " + std::to_string(number));
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    ExpectSameCount(parsed->start, 10, "level " + std::to_string(number));
   }
 }
 

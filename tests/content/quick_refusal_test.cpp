@@ -4,15 +4,15 @@
 
 #include <random>
 
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/quick_refusal.h"
-#include "tools/levels/solver.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/quick_refusal.h"
+#include "level_library/solver.h"
 
 namespace {
 
 // The given pieces (0 for a free node) on the given cells.
-Board Holding(std::vector<std::pair<Cell, int>> cells) {
+Board Holding(std::vector<std::pair<GridCell, int>> cells) {
   Board board;
   for (const auto& [cell, mask] : cells) {
     board[cell] = mask;
@@ -54,9 +54,9 @@ TEST(QuickRefusal, RefusesBoardsThatCountingShowsCannotBeFormed) {
 
 TEST(QuickRefusal, PassesEveryShippedLevel) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    const ParseResult parsed = LoadLevelSource(ShippedLevelSource(number));
-    ASSERT_TRUE(parsed.level) << parsed.error;
-    EXPECT_EQ(QuickRefusal(parsed.level->start), std::nullopt) << "level " << number;
+    const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
+    ASSERT_TRUE(parsed.ok()) << parsed.reason();
+    EXPECT_EQ(QuickRefusal(parsed->start), std::nullopt) << "level " << number;
   }
 }
 

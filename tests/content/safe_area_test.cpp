@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_parts/caption_boxes.h"
+#include "level_library/safe_area.h"
 #include "model/board.h"
-#include "tools/levels/safe_area.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ CaptionBox Around(const ScreenPoint& centre, const Reach& reach) {
 
 TEST(SafeArea, IsTheMiddleOfTheBoardThatTheSmallestDisplayShows) {
   // Rows 2 to 6; the top-left position of row 2 lies under the level caption.
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     const bool odd = cell.row % 2 == 1;
     const int first = odd ? 3 : (cell.row == 2 ? 5 : 4);
     const bool expected =
@@ -51,8 +51,8 @@ TEST(SafeArea, IsTheMiddleOfTheBoardThatTheSmallestDisplayShows) {
 
 TEST(SafeArea, EverySafePositionIsWholeOnEveryDisplayAndEveryOtherIsCutOnOne) {
   const std::vector<Display> displays = SampledDisplays();
-  for (int i = 0; i < LatticeCells; ++i) {
-    const Cell cell = CellAt(i);
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    const GridCell cell = CellAt(i);
     bool wholeEverywhere = true;
     for (Display display : displays) {
       const bool whole = CellWholeOn(cell, display);
@@ -107,8 +107,8 @@ TEST(SafeArea, ReachCoversTheSphereTheArmsAndThePickUpSquare) {
 TEST(SafeArea, GlowsBetweenSafePositionsAreWholeOnEveryDisplay) {
   for (Display display : SampledDisplays()) {
     const BoardOriginValues origin = BoardOriginFor(display.width, display.height);
-    for (int i = 0; i < LatticeCells; ++i) {
-      const Cell cell = CellAt(i);
+    for (std::int64_t i = 0; i < GridCells; ++i) {
+      const GridCell cell = CellAt(i);
       if (!CellPlayable(cell)) {
         continue;
       }

@@ -9,48 +9,48 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/difficulty_curve.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/shipped_level_rules.h"
-#include "tools/levels/solver.h"
+#include "level_library/difficulty_curve.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/shipped_level_rules.h"
+#include "level_library/solver.h"
 
 namespace {
 
 LevelSource Shipped(int level) {
-  const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-  EXPECT_TRUE(parsed.level) << parsed.error;
-  return parsed.level.value_or(LevelSource{});
+  const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(level));
+  EXPECT_TRUE(parsed.ok()) << parsed.reason();
+  return parsed ? *parsed : LevelSource{};
 }
 
 // The tools judge a board by the game's rule: a board without pieces counts as formed, so the
 // shipped-level rules name the missing pieces instead.
 TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) {
   Board nodesOnly;
-  nodesOnly[Cell{4, 3}] = FreeNode;
-  nodesOnly[Cell{5, 3}] = FreeNode;
+  nodesOnly[GridCell{4, 3}] = FreeNode;
+  nodesOnly[GridCell{5, 3}] = FreeNode;
   EXPECT_TRUE(Formed(nodesOnly));
-  EXPECT_EQ(CheckBoard(nodesOnly), std::vector<std::string>{"no pieces"});
+  EXPECT_EQ(CheckBoard(nodesOnly).reasons(), std::vector<std::string>{"no pieces"});
 }
 
 TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThatCutsThem) {
   Board high;
-  high[Cell{6, 1}] = 2;
-  high[Cell{7, 1}] = FreeNode;
-  high[Cell{6, 4}] = 16;
+  high[GridCell{6, 1}] = 2;
+  high[GridCell{7, 1}] = FreeNode;
+  high[GridCell{6, 4}] = 16;
   const std::vector<std::string> expected = {
       "node (6, 1) lies outside the safe area: a 1600 x 900 display cuts it",
       "node (7, 1) lies outside the safe area: a 1600 x 900 display cuts it"};
-  EXPECT_EQ(CheckNodePlaces(high), expected);
-  EXPECT_EQ(CheckBoard(high).size(), 2u);
-  EXPECT_TRUE(CheckBoard(high, NodePlaces::Anywhere).empty());
+  EXPECT_EQ(CheckNodePlaces(high).reasons(), expected);
+  EXPECT_EQ(CheckBoard(high).reasons().size(), 2u);
+  EXPECT_TRUE(CheckBoard(high, NodePlaces::Anywhere).ok());
 }
 
 TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
-  auto nodes = [](std::initializer_list<Cell> cells) {
+  auto nodes = [](std::initializer_list<GridCell> cells) {
     Board board;
-    for (const Cell& cell : cells) {
+    for (const GridCell& cell : cells) {
       board[cell] = FreeNode;
     }
     return board;
@@ -83,7 +83,8 @@ TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
     const LevelSource level = Shipped(number);
     EXPECT_FALSE(level.name.empty()) << "level " << number;
-    for (const std::string& problem : CheckSource(level)) {
+    const Outcome<> kept = CheckSource(level);
+    for (const std::string& problem : kept.reasons()) {
       ADD_FAILURE() << "level " << number << ": " << problem;
     }
     const SolveResult result = SolveLevel(level.start, 10);
@@ -151,10 +152,10 @@ TEST(ShippedLevels, ClicksOfAMoveSwapThroughTheCarriedPiece) {
   board[{6, 4}] = 2;
   board[{7, 4}] = 16;
   board[{8, 4}] = FreeNode;
-  const std::vector<Cell> toFree = ClicksOfMove(board, {{6, 4}, {8, 4}});
-  EXPECT_EQ(toFree, (std::vector<Cell>{{6, 4}, {8, 4}}));
-  const std::vector<Cell> swap = ClicksOfMove(board, {{6, 4}, {7, 4}});
-  EXPECT_EQ(swap, (std::vector<Cell>{{6, 4}, {7, 4}, {6, 4}}));
+  const std::vector<GridCell> toFree = ClicksOfMove(board, {{6, 4}, {8, 4}});
+  EXPECT_EQ(toFree, (std::vector<GridCell>{{6, 4}, {8, 4}}));
+  const std::vector<GridCell> swap = ClicksOfMove(board, {{6, 4}, {7, 4}});
+  EXPECT_EQ(swap, (std::vector<GridCell>{{6, 4}, {7, 4}, {6, 4}}));
 }
 
 }  // namespace

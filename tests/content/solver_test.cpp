@@ -1,10 +1,10 @@
 // solver_test.cpp: the solver on small boards whose answers are known by hand.
 #include <gtest/gtest.h>
 
+#include "level_library/generator.h"
+#include "level_library/show.h"
+#include "level_library/solver.h"
 #include "tests/content/crafted_boards.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/show.h"
-#include "tools/levels/solver.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST(Generator, GivesNothingForAnAreaAwayFromTheMiddleOfTheScreen) {
   GeneratorSettings settings;
   settings.nodes = 3;
   settings.pieces = 2;
-  settings.area = [](Cell cell) { return cell.row == 1 && cell.column <= 3; };
+  settings.area = [](GridCell cell) { return cell.row == 1 && cell.column <= 3; };
   EXPECT_FALSE(GenerateLevel(settings));
 }
 
@@ -148,7 +148,7 @@ TEST(DifferingNodes, AreExactlyTheNodesWhosePiecesMoveBetweenTwoArrangements) {
   board[{10, 3}] = 32;
   const SolveResult result = SolveLevel(board, 10);
   ASSERT_EQ(result.solutions, 2);
-  const std::vector<Cell> expected = {{5, 4}, {6, 4}, {7, 4}};
+  const std::vector<GridCell> expected = {{5, 4}, {6, 4}, {7, 4}};
   EXPECT_EQ(DifferingNodes(result.found[0], result.found[1]), expected);
   EXPECT_TRUE(DifferingNodes(result.found[0], result.found[0]).empty());
 }

@@ -37,30 +37,30 @@ void ObserveEditorFrames(headless::FrameObserver observer) {
       });
 }
 
-void ClickCell(Cell cell) {
-  const PixelPoint centre = CellCentre(cell);
+void ClickCell(GridCell cell) {
+  const ScreenPoint centre = ReferenceNodeCentre(cell);
   Click(centre.x, centre.y);
 }
 
-void ClickArm(Cell cell, int bit) {
-  const PixelPoint centre = CellCentre(cell);
-  const PixelPoint toward = CellCentre(ArmNeighbour(cell, bit));
-  const double stepX = toward.x - centre.x;
-  const double stepY = toward.y - centre.y;
+void ClickArm(GridCell cell, int bit) {
+  const ScreenPoint centre = ReferenceNodeCentre(cell);
+  const ScreenPoint toward = ReferenceNodeCentre(ArmNeighbour(cell, bit));
+  const double stepX = static_cast<double>(toward.x - centre.x);
+  const double stepY = static_cast<double>(toward.y - centre.y);
   const double length = std::hypot(stepX, stepY);
   Click(centre.x + std::lround(40 * stepX / length), centre.y + std::lround(40 * stepY / length));
 }
 
-void RightClickCell(Cell cell) {
-  const PixelPoint centre = CellCentre(cell);
+void RightClickCell(GridCell cell) {
+  const ScreenPoint centre = ReferenceNodeCentre(cell);
   headless::RightClick(centre.x, centre.y);
 }
 
 void BuildByClicks(const Board& picture) {
-  for (const Cell& cell : NodeCells(picture)) {
+  for (const GridCell& cell : NodeCells(picture)) {
     ClickCell(cell);
   }
-  for (const Cell& cell : NodeCells(picture)) {
+  for (const GridCell& cell : NodeCells(picture)) {
     for (const int bit : ArmBits) {
       if ((PieceAt(picture, cell) & bit) != 0) {
         ClickArm(cell, bit);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "level_library/board.h"
 #include "platform/headless/headless.h"
-#include "tools/levels/board.h"
 
 // A fresh headless screen of 1920 x 1080 with a frame limit that stops a stuck editor. Each
 // search ends within the frame that started it (every present waits for it), so that a script's
@@ -17,10 +17,10 @@ void ResetHeadlessForEditor();
 void ObserveEditorFrames(headless::FrameObserver observer);
 // A left click (press, then release in the next frame) at the centre of a grid position: on an
 // empty position it adds a node.
-void ClickCell(Cell cell);
+void ClickCell(GridCell cell);
 // A left click 40 px from a node's centre toward arm `bit`: toggles that arm.
-void ClickArm(Cell cell, int bit);
-void RightClickCell(Cell cell);
+void ClickArm(GridCell cell, int bit);
+void RightClickCell(GridCell cell);
 // Builds `picture` on an empty board: a node on every node cell, then each piece's arms.
 void BuildByClicks(const Board& picture);
 void PressKey(int key);
@@ -29,7 +29,7 @@ void TypeLine(const std::string& text);
 void PressCtrl(int key);
 // A board from (column, row, value) entries, value FreeNode or a piece's mask.
 struct CellValue {
-  Cell cell;
+  GridCell cell;
   int value;
 };
 Board BoardOf(const std::vector<CellValue>& cells);

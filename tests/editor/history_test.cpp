@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr Cell Left{6, 4};
-constexpr Cell Right{7, 4};
+constexpr GridCell Left{6, 4};
+constexpr GridCell Right{7, 4};
 
 struct HistoryCase {
   const char* what;

@@ -12,12 +12,12 @@
 #include "editor/level_store.h"
 #include "editor/recovery.h"
 #include "editor/run_editor.h"
+#include "level_library/level_file.h"
+#include "level_library/level_text.h"
 #include "model/level_files.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/level_file.h"
-#include "tools/levels/level_text.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ TEST(KeepingLevelsTest, AFullDiskLeavesTheOldPairAndNoTemporaryFiles) {
   EXPECT_NE(result.error, "");
   const auto bytes = ReadBytes(LevelFilePath(1));
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(DecodeLevelFile(*bytes).board, Start);
-  EXPECT_EQ(LoadLevelSource(LevelSourcePath(1)).level->start, Start);
+  EXPECT_EQ(DecodeLevelFile(*bytes).value(), Start);
+  EXPECT_EQ(LoadLevelSource(LevelSourcePath(1))->start, Start);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("levels"),
                           std::filesystem::directory_iterator()),
             2)
@@ -129,10 +129,10 @@ TEST(KeepingLevelsTest, ALevelFromAnyPathIsAddedAsTheNextLevel) {
   PressKey(KeyEscape);
   ASSERT_EQ(RunEditor({".", sourcePath}), 0);
   EXPECT_EQ(Editor.message, "Saved as levels/puzzle_1");
-  const ParseResult saved = LoadLevelSource("levels/puzzle_1.txt");
-  ASSERT_TRUE(saved.level);
-  EXPECT_EQ(saved.level->name, "Friendly");
-  EXPECT_EQ(saved.level->start, Start);
+  const Outcome<LevelSource> saved = LoadLevelSource("levels/puzzle_1.txt");
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved->name, "Friendly");
+  EXPECT_EQ(saved->start, Start);
 
   // The level file form, opened with Ctrl+O by its path, becomes level 2.
   ResetHeadlessForEditor();
@@ -146,7 +146,7 @@ TEST(KeepingLevelsTest, ALevelFromAnyPathIsAddedAsTheNextLevel) {
   EXPECT_EQ(LevelCount, 2);
   const auto bytes = ReadBytes(LevelFilePath(2));
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(DecodeLevelFile(*bytes).board, Start);
+  EXPECT_EQ(DecodeLevelFile(*bytes).value(), Start);
 }
 
 }  // namespace

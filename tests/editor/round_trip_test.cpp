@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "editor/run_editor.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/solver.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/level_files.h"
@@ -11,9 +14,6 @@
 #include "platform/platform.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST(EditorRoundTripTest, ABuiltShuffledAndSavedLevelIsFormedByTheSolversMovesIn
   ASSERT_TRUE(std::filesystem::exists("levels/puzzle_1"));
 
   // The saved source records the picture as its solution.
-  const ParseResult source = LoadLevelSource("levels/puzzle_1.txt");
-  ASSERT_TRUE(source.level) << source.error;
-  EXPECT_EQ(source.level->solved, Picture);
+  const Outcome<LevelSource> source = LoadLevelSource("levels/puzzle_1.txt");
+  ASSERT_TRUE(source.ok()) << source.reason();
+  EXPECT_EQ(source->solved, Picture);
 
   // The game's own loader and model, then the solver's arrangement clicked in by the click step.
   InitBoardGeometry(1920, 1080);
@@ -50,13 +50,13 @@ TEST(EditorRoundTripTest, ABuiltShuffledAndSavedLevelIsFormedByTheSolversMovesIn
   SetUpLevelModel();
   ASSERT_EQ(PieceCount(), 3);
   EXPECT_FALSE(EveryPieceComplete()) << "a saved level is not formed at its start";
-  const SolveResult solved = SolveLevel(source.level->start, 2);
+  const SolveResult solved = SolveLevel(source->start, 2);
   ASSERT_EQ(solved.solutions, 1);
-  const LevelSource toPlay{"", solved.found.front(), source.level->start};
+  const LevelSource toPlay{"", solved.found.front(), source->start};
   Board board = toPlay.start;
   ClickLatch = false;
   for (const Move& move : ReplayMoves(toPlay)) {
-    for (const Cell& cell : ClicksOfMove(board, move)) {
+    for (const GridCell& cell : ClicksOfMove(board, move)) {
       const ScreenPoint centre = NodeCentre(cell.column, cell.row);
       ReleaseClickLatch(false);
       ClickStep(centre.x, centre.y, true);

@@ -11,10 +11,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/run_editor.h"
+#include "level_library/level_text.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/level_text.h"
 
 namespace {
 

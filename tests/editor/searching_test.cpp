@@ -9,13 +9,13 @@
 #include "editor/editor_state.h"
 #include "editor/run_editor.h"
 #include "editor/search_worker.h"
+#include "level_library/board.h"
+#include "level_library/generator.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
-#include "tools/levels/board.h"
-#include "tools/levels/generator.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ TEST(SearchingTest, FramesKeepComingAndEscapeStopsTheSearchAtOnce) {
 TEST(SearchingTest, ASearchOutOfBudgetSaysSoAndNothingIsSaved) {
   ResetHeadlessForEditor();
   TemporaryGameFolder folder;
-  const ParseResult shipped = LoadLevelSource(ShippedLevelSource(ShippedLevelCount));
-  ASSERT_TRUE(shipped.level) << shipped.error;
-  std::ofstream("levels/puzzle_1.txt") << FormatLevelText(*shipped.level);
+  const Outcome<LevelSource> shipped = LoadLevelSource(ShippedLevelSource(ShippedLevelCount));
+  ASSERT_TRUE(shipped.ok()) << shipped.reason();
+  std::ofstream("levels/puzzle_1.txt") << FormatLevelText(*shipped);
   SetSearchBudget(0.0);  // every search stops at its first look at the clock
   PressCtrl('s');
   headless::Hover(960, 540);
@@ -114,8 +114,8 @@ TEST(SearchingTest, TheMarksAreExactlyTheNodesWhereTwoArrangementsDiffer) {
   const StartSummary& summary = Editor.summary;
   ASSERT_EQ(summary.uniqueness, Uniqueness::Several);
   EXPECT_EQ(summary.first, AmbiguousPicture) << "the author's own picture comes first";
-  std::vector<Cell> expected;
-  for (const Cell& cell : NodeCells(AmbiguousPicture)) {
+  std::vector<GridCell> expected;
+  for (const GridCell& cell : NodeCells(AmbiguousPicture)) {
     if (summary.first[cell] != summary.second[cell]) {
       expected.push_back(cell);
     }
@@ -123,7 +123,7 @@ TEST(SearchingTest, TheMarksAreExactlyTheNodesWhereTwoArrangementsDiffer) {
   EXPECT_EQ(summary.differing, expected);
   EXPECT_FALSE(summary.differing.empty());
   EXPECT_TRUE(Formed(summary.second));
-  EXPECT_FALSE(SameLayout(summary.first, summary.second));
+  EXPECT_NE(summary.first, summary.second);
   EXPECT_EQ(Editor.steppedMark, std::optional<std::size_t>(0));
   EXPECT_EQ(stepMessage.rfind("Mark 1 of " + std::to_string(expected.size()), 0), 0u)
       << stepMessage;

@@ -23,12 +23,11 @@ void ModelTest::TearDown() {
   folder_.reset();
 }
 
-void SetUpBoard(const std::vector<PieceRecord>& pieces,
-                const std::vector<std::pair<int, int>>& extraNodes) {
-  std::vector<std::pair<int, int>> nodes = extraNodes;
+void SetUpBoard(const std::vector<PieceRecord>& pieces, const std::vector<GridCell>& extraNodes) {
+  std::vector<GridCell> nodes = extraNodes;
   for (const PieceRecord& piece : pieces) {
     if (piece.column >= 0 && piece.column < GridColumns && piece.row >= 0 && piece.row < GridRows) {
-      nodes.emplace_back(static_cast<int>(piece.column), static_cast<int>(piece.row));
+      nodes.push_back({piece.column, piece.row});
     }
   }
   WriteBytes("levels/puzzle_1", LevelFileBytes(nodes, pieces));

@@ -32,7 +32,7 @@ class ModelTest : public ::testing::Test {
 // Writes level 1 with a node under every piece inside the 15 x 10 grid plus `extraNodes`, and runs
 // the model steps of its set-up.
 void SetUpBoard(const std::vector<PieceRecord>& pieces,
-                const std::vector<std::pair<int, int>>& extraNodes = {});
+                const std::vector<GridCell>& extraNodes = {});
 
 // Advances the headless backend's virtual clock the way the game does: one 1 ms sleep at a time.
 void LetTimePass(std::int64_t milliseconds);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Nodes = std::vector<std::pair<int, int>>;
+using Nodes = std::vector<GridCell>;
 
 class BackdropTest : public testing::Test {
  protected:

@@ -93,9 +93,9 @@ class PlayFieldTest : public testing::Test {
   }
 
   void LoadBoard(const std::vector<PieceRecord>& pieces) {
-    std::vector<std::pair<int, int>> nodes;
+    std::vector<GridCell> nodes;
     for (const PieceRecord& piece : pieces) {
-      nodes.emplace_back(static_cast<int>(piece.column), static_cast<int>(piece.row));
+      nodes.push_back({piece.column, piece.row});
     }
     WriteBytes(LevelFilePath(1), LevelFileBytes(nodes, pieces));
     LevelProgress = 1;

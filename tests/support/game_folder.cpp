@@ -39,11 +39,11 @@ TemporaryGameFolder::~TemporaryGameFolder() {
   std::filesystem::current_path(previous_, ignored);
 }
 
-std::vector<std::uint8_t> LevelFileBytes(const std::vector<std::pair<int, int>>& nodes,
+std::vector<std::uint8_t> LevelFileBytes(const std::vector<GridCell>& nodes,
                                          const std::vector<PieceRecord>& pieces) {
   std::vector<std::uint8_t> bytes(150, 0);
-  for (const auto& [column, row] : nodes) {
-    bytes.at(static_cast<std::size_t>(column * 10 + row)) = 1;
+  for (const GridCell& node : nodes) {
+    bytes.at(static_cast<std::size_t>(node.column * 10 + node.row)) = 1;
   }
   bytes.push_back(static_cast<std::uint8_t>(pieces.size()));
   for (const PieceRecord& piece : pieces) {

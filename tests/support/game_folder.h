@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/board.h"
 #include "platform/raster/image.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
@@ -47,7 +48,7 @@ struct PieceRecord {
 };
 
 // Bytes of a level file: node cells for the given positions, the piece count, then the records.
-std::vector<std::uint8_t> LevelFileBytes(const std::vector<std::pair<int, int>>& nodes,
+std::vector<std::uint8_t> LevelFileBytes(const std::vector<GridCell>& nodes,
                                          const std::vector<PieceRecord>& pieces);
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);

@@ -11,14 +11,14 @@
 #include "frame/main_sequence.h"
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/caption_boxes.h"
+#include "level_library/level_sources.h"
+#include "level_library/level_text.h"
+#include "level_library/replay.h"
+#include "level_library/safe_area.h"
+#include "level_library/solver.h"
 #include "platform/headless/headless.h"
 #include "tests/support/game_folder.h"
 #include "tests/whole_game/game_script.h"
-#include "tools/levels/level_sources.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/safe_area.h"
-#include "tools/levels/solver.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ bool Seen(const ScreenPoint& point, Display display) {
 
 // The level with the arrangement the solver finds in place of the stored one.
 LevelSource SolvedBySolver(int level) {
-  const ParseResult parsed = LoadLevelSource(ShippedLevelSource(level));
-  EXPECT_TRUE(parsed.level) << "level " << level << ": " << parsed.error;
-  LevelSource source = parsed.level.value_or(LevelSource{});
+  const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(level));
+  EXPECT_TRUE(parsed.ok()) << "level " << level << ": " << parsed.reason();
+  LevelSource source = parsed ? *parsed : LevelSource{};
   const SolveResult result = SolveLevel(source.start, 1);
   EXPECT_FALSE(result.found.empty()) << "level " << level;
   if (!result.found.empty()) {
@@ -62,7 +62,7 @@ void PlayLevel(int level, Display display) {
   const BoardOriginValues origin = BoardOriginFor(display.width, display.height);
   Board board = source.start;
   for (const Move& move : ReplayMoves(source)) {
-    for (const Cell& cell : ClicksOfMove(board, move)) {
+    for (const GridCell& cell : ClicksOfMove(board, move)) {
       const ScreenPoint centre = NodeCentreFrom(origin, cell.column, cell.row);
       ASSERT_TRUE(CellWholeOn(cell, display) && Seen(centre, display))
           << "level " << level << ": node (" << cell.column << ", " << cell.row

@@ -18,6 +18,8 @@
 #include "frame/level_sequence.h"
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
+#include "level_library/level_text.h"
+#include "level_library/model_view.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
@@ -27,8 +29,6 @@
 #include "render/backdrop.h"
 #include "screens/play_loop.h"
 #include "tools/image/frame_file.h"
-#include "tools/levels/level_text.h"
-#include "tools/levels/model_view.h"
 
 namespace {
 
@@ -157,12 +157,12 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
   if (request.formedSource.empty()) {
     return true;
   }
-  const ParseResult parsed = LoadLevelSource(request.formedSource);
-  if (!parsed.level) {
-    Report(request.formedSource + ": " + parsed.error);
+  const Outcome<LevelSource> parsed = LoadLevelSource(request.formedSource);
+  if (!parsed) {
+    Report(request.formedSource + ": " + parsed.reason());
     return false;
   }
-  ShowBoardInModel(parsed.level->solved);
+  ShowBoardInModel(parsed->solved);
   ComposeLevelBackdrop();
   return true;
 }

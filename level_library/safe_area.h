@@ -1,0 +1,65 @@
+// safe_area.h: the grid positions a level may use: those where a whole piece (sphere, arms and
+// hover ring) and its pick-up square lie on the screen, clear of both corner captions, on every
+// display from 1280 x 720 up.
+//
+// The board moves only by the picture offsets and is never scaled, so the smallest displays cut its
+// edges; the captions keep to the display's corners there and so move over the board as the display
+// shrinks. The answer comes from the model's node-centre formula and the captions' own boxes, for
+// every display size, and is the one rule the level library, the shipped-level checks and the
+// editor ask.
+//
+// A glow shows only over a linked arm, whose other end is a node too; it lies between the two
+// pieces, so it is on the screen whenever both pieces are (the safe-area tests hold this).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "level_library/lattice.h"
+
+struct Display {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Display&) const = default;
+};
+
+// The smallest display a level must be playable on; every larger one (in either side) counts too.
+inline constexpr Display SmallestDisplay{1280, 720};
+// The display the game's layout is made for.
+inline constexpr Display ReferenceDisplay{1920, 1080};
+// Common displays, smallest first: named when a position is cut, and checked by the tests.
+inline constexpr std::array<Display, 8> CommonDisplays = {{{1280, 720},
+                                                           {1280, 800},
+                                                           {1366, 768},
+                                                           {1440, 900},
+                                                           {1600, 900},
+                                                           {1680, 1050},
+                                                           {1920, 1080},
+                                                           {2560, 1440}}};
+// "1366 x 768".
+std::string DisplayName(Display display);
+
+// A rectangle relative to a node centre, both ends included.
+struct Reach {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+// The pixels a piece may cover around its node centre: its sphere, its six arms and its hover ring,
+// and the square in which a press picks it up.
+Reach PieceReach();
+// The pixels a lit arm's glow covers around the node centre of its piece.
+Reach GlowReach(int bit);
+
+// True when a piece on `cell` lies whole on this display and clear of both captions.
+bool CellWholeOn(GridCell cell, Display display);
+
+// The safe area: CellWholeOn for every display from 1280 x 720 up.
+bool CellPlayable(GridCell cell);
+
+// For a position outside the safe area, the smallest and the largest display that cut it: a common
+// display when one does, else the exact size; nothing for a safe position.
+std::optional<Display> SmallestDisplayCutting(GridCell cell);
+std::optional<Display> LargestDisplayCutting(GridCell cell);
