@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Where(GridCell cell) {
-  return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
-}
-
 SaveVerdict Refuse(std::string message) {
   SaveVerdict verdict;
   verdict.message = std::move(message);
@@ -35,7 +31,8 @@ Board SolvedGridFor(const EditorLevel& level, const Board& start, const SolveRes
 std::string CutNodeWarning(const Board& start) {
   for (const GridCell& cell : NodeCells(start)) {
     if (const std::optional<Display> cutting = SmallestDisplayCutting(cell)) {
-      return "A " + DisplayName(*cutting) + " display cuts the node at " + Where(cell) + ". ";
+      return "A " + DisplayName(*cutting) + " display cuts the node at " + PositionText(cell) +
+             ". ";
     }
   }
   return "";

@@ -3,6 +3,10 @@
 
 #include "frame_parts/screen_layout.h"
 
+std::string PositionText(GridCell cell) {
+  return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+}
+
 bool OnLattice(GridCell cell) {
   return cell.column >= 0 && cell.column < GridColumns && cell.row >= 0 && cell.row < GridRows;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/board.h"
 
@@ -24,6 +25,8 @@ inline GridCell CellAt(std::int64_t index) {
 }
 // True for columns 0..14, rows 0..9.
 bool OnLattice(GridCell cell);
+// "(column, row)": how messages to an author name a grid position.
+std::string PositionText(GridCell cell);
 
 // The grid position that arm `bit` of a piece on `cell` points to (may lie off the grid): the
 // model's NeighbourCell.

@@ -9,10 +9,6 @@
 
 namespace {
 
-std::string Where(GridCell cell) {
-  return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
-}
-
 std::vector<int> SortedMasks(const Board& board) {
   std::vector<int> masks = PieceMasks(board);
   std::sort(masks.begin(), masks.end());
@@ -49,7 +45,7 @@ Outcome<> CheckNodePlaces(const Board& board) {
   std::vector<std::string> problems;
   for (const GridCell& cell : NodeCells(board)) {
     if (const std::optional<Display> cutting = LargestDisplayCutting(cell)) {
-      problems.push_back("node " + Where(cell) + " lies outside the safe area: a " +
+      problems.push_back("node " + PositionText(cell) + " lies outside the safe area: a " +
                          DisplayName(*cutting) + " display cuts it");
     }
   }
@@ -69,7 +65,7 @@ Outcome<> CheckBoard(const Board& start, NodePlaces places) {
     const GridCell cell = CellAt(i);
     const int value = start.cells[i];
     if (value < NoNode || value > 63) {
-      problems.push_back("position " + Where(cell) + " holds " + std::to_string(value));
+      problems.push_back("position " + PositionText(cell) + " holds " + std::to_string(value));
     }
   }
   if (PieceMasks(start).empty()) {
@@ -84,7 +80,8 @@ Outcome<> CheckSource(const LevelSource& level, NodePlaces places) {
   std::vector<std::string> problems = CheckBoard(level.start, places).reasons();
   for (std::int64_t i = 0; i < GridCells; ++i) {
     if ((level.start.cells[i] == NoNode) != (level.solved.cells[i] == NoNode)) {
-      problems.push_back("solved and start grids differ in their nodes at " + Where(CellAt(i)));
+      problems.push_back("solved and start grids differ in their nodes at " +
+                         PositionText(CellAt(i)));
     }
   }
   if (SortedMasks(level.start) != SortedMasks(level.solved)) {
