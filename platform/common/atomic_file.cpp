@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -131,19 +132,20 @@ Outcome<PreparedFile> FileWrite::Prepare() {
   if (descriptor < 0) {
     return Outcome<PreparedFile>::Failed(FailedStep("writing", EBADF));
   }
-  const bool written = WriteAll(descriptor, bytes_);
-  const int writeError = errno;
-  const bool synced = written && fsync(descriptor) == 0;
-  const int syncError = errno;
-  const bool closed = close(descriptor) == 0;
-  const int closeError = errno;
+  // The first step that fails names the failure; the file is closed whatever happened.
+  std::optional<std::string> failure;
+  if (!WriteAll(descriptor, bytes_)) {
+    failure = FailedStep("writing", errno);
+  } else if (fsync(descriptor) != 0) {
+    failure = FailedStep("flushing to disk", errno);
+  }
+  if (close(descriptor) != 0 && !failure) {
+    failure = FailedStep("closing", errno);
+  }
   bytes_.clear();
-  const char* failedStep = !written ? "writing" : !synced ? "flushing to disk" : "closing";
-  if (!written || !synced || !closed) {
+  if (failure) {
     std::remove(temporary_.c_str());
-    return Outcome<PreparedFile>::Failed(FailedStep(failedStep, !written  ? writeError
-                                                                : !synced ? syncError
-                                                                          : closeError));
+    return Outcome<PreparedFile>::Failed(*failure);
   }
   return PreparedFile{std::move(temporary_), std::move(target_)};
 }

@@ -295,8 +295,11 @@ void SettleSoundDevice() {
 }
 
 bool SoundDeviceAtRest() {
-  if (EngineStarting.valid() || !EngineRunning) {
-    return !EngineStarting.valid();
+  if (EngineStarting.valid()) {
+    return false;  // the engine's start is still under way
+  }
+  if (!EngineRunning) {
+    return true;
   }
   return !DeviceChanging.valid() && !DeviceAwake && !DeviceWaking && !AnySoundPlaying();
 }
