@@ -63,6 +63,7 @@ bool DrawTitle(const std::string& gameFolder, Image& shown) {
   }
   KeepShownFrame(shown);
   StartUp();
+  // Inside "Continue", whose top the title puts 50 px below the middle line.
   const std::int64_t continueX = ScreenLayout.ScreenWidth / 2;
   const std::int64_t continueY = ScreenLayout.ScreenHeight / 2 + 50 + 20;
   for (std::int64_t frame = 1; frame <= ShownFrame; ++frame) {
