@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "frame/level_sequence.h"
-#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
+#include "frame_parts/screen_layout.h"
 #include "model/asset_numbers.h"
 #include "model/board.h"
 #include "model/level_files.h"
@@ -37,7 +37,8 @@ void SetUpLargestLevel() {
 void BackdropComposition(benchmark::State& state) {
   SetUpLargestLevel();
   for (auto _ : state) {
-    ComposeLevelBackdrop();  // decodes the level's picture each time, as a level start does
+    ComposeLevelBackdrop(
+        LevelProgress, LevelCount);  // decodes the level's picture each time, as a level start does
   }
 }
 BENCHMARK(BackdropComposition)->Unit(benchmark::kMillisecond);
@@ -64,7 +65,7 @@ BENCHMARK(BoardEvaluation)->Unit(benchmark::kMicrosecond);
 // The drawing steps of one play frame, without the input sample and the pacing.
 void PlayFrame(benchmark::State& state) {
   SetUpLargestLevel();
-  ComposeLevelBackdrop();
+  ComposeLevelBackdrop(LevelProgress, LevelCount);
   const ScreenPoint hovered = NodeCentre(PieceTable.column[1], PieceTable.row[1]);
   for (auto _ : state) {
     DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);

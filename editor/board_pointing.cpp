@@ -9,6 +9,9 @@ namespace {
 
 // A click closer than this to a node's centre points in no direction.
 constexpr double CentreRadius = 14.0;
+// A click this close to the middle of an edge means the link; the middle lies half a lattice
+// step (75 px) from each end, clear of the arm clicks made nearer a node.
+constexpr double EdgeMiddleRadius = 24.0;
 
 }  // namespace
 
@@ -34,4 +37,24 @@ std::optional<int> ArmTowardPointer(GridCell cell, std::int64_t x, std::int64_t 
     }
   }
   return best;
+}
+
+std::optional<LatticeEdge> EdgeUnderPointer(const Board& board, std::int64_t x, std::int64_t y) {
+  for (const GridCell& cell : NodeCells(board)) {
+    const ScreenPoint centre = NodeCentre(cell.column, cell.row);
+    for (const int bit : ArmBits) {
+      const GridCell next = ArmNeighbour(cell, bit);
+      if (!OnLattice(next) || board[next] == NoNode) {
+        continue;
+      }
+      const ScreenPoint to = NodeCentre(next.column, next.row);
+      const double middleX = static_cast<double>(centre.x + to.x) / 2;
+      const double middleY = static_cast<double>(centre.y + to.y) / 2;
+      if (std::hypot(static_cast<double>(x) - middleX, static_cast<double>(y) - middleY) <
+          EdgeMiddleRadius) {
+        return LatticeEdge{cell, bit};
+      }
+    }
+  }
+  return std::nullopt;
 }

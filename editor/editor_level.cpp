@@ -22,6 +22,23 @@ bool ToggleArm(Board& board, GridCell cell, int bit) {
   return true;
 }
 
+bool ToggleLink(Board& board, GridCell cell, int bit) {
+  const GridCell other = ArmNeighbour(cell, bit);
+  if (!OnLattice(cell) || !OnLattice(other) || board[cell] == NoNode || board[other] == NoNode) {
+    return false;
+  }
+  const int partner = static_cast<int>(PartnerBit(bit));
+  const bool linked = (board[cell] & bit) != 0 && (board[other] & partner) != 0;
+  if (linked) {
+    board[cell] ^= bit;
+    board[other] ^= partner;
+  } else {
+    board[cell] |= bit;
+    board[other] |= partner;
+  }
+  return true;
+}
+
 bool RemoveAt(Board& board, GridCell cell) {
   if (!OnLattice(cell) || board[cell] == NoNode) {
     return false;

@@ -28,5 +28,8 @@ bool AddNode(Board& board, GridCell cell);
 // Toggles arm `bit` of the piece on a node, placing a piece on a free node first; a piece left
 // without arms leaves its node free.
 bool ToggleArm(Board& board, GridCell cell, int bit);
+// The link between a node on `cell` and its neighbour toward arm `bit`, both nodes: removes both
+// arms when both are there, else adds the missing ones.
+bool ToggleLink(Board& board, GridCell cell, int bit);
 // Removes the piece on a node, or a free node itself.
 bool RemoveAt(Board& board, GridCell cell);

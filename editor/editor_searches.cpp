@@ -3,21 +3,24 @@
 
 #include <sstream>
 
+#include "editor/author_words.h"
 #include "editor/editor_state.h"
+#include "editor/level_making.h"
 #include "editor/level_store.h"
 #include "editor/save_check.h"
 #include "editor/search_worker.h"
+#include "level_library/quick_refusal.h"
 #include "model/level_files.h"
 
 namespace {
 
-// Parses "pieces seed": two whole numbers, pieces 2..40.
+// Parses "pieces seed": two whole numbers, the seed 32 bits; whether the pieces fit is asked after.
 bool ParseGenerateRequest(const std::string& text, int& pieces, std::uint32_t& seed) {
   std::istringstream in(text);
   long long pieceCount = 0;
   long long seedValue = 0;
   std::string rest;
-  if (!(in >> pieceCount >> seedValue) || (in >> rest) || pieceCount < 2 || pieceCount > 40 ||
+  if (!(in >> pieceCount >> seedValue) || (in >> rest) || pieceCount < 0 || pieceCount > 100000 ||
       seedValue < 0 || seedValue > 0xFFFFFFFFLL) {
     return false;
   }
@@ -88,6 +91,12 @@ void TakeVerdict(const EditorLevel& level, const SaveVerdict& verdict, bool conf
 
 void FindPictureOfOpenedLevel() {
   const Board start = StartOf(Editor.level);
+  // A start that counting or deduction refuses has no picture to look for.
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    SayMessage("No arrangement forms this start: " + *why + "; the picture is the start as it is",
+               MessageTone::Bad);
+    return;
+  }
   StartSearch("Looking for the formed picture", [start](SearchControl& control) -> SearchOutcome {
     const std::optional<Board> picture = FindPicture(start, control);
     const SearchEnd end = StopReason(control);
@@ -116,7 +125,13 @@ void GenerateTyped() {
   int pieces = 0;
   std::uint32_t seed = 0;
   if (!ParseGenerateRequest(Editor.typed, pieces, seed)) {
-    SayMessage("Type the number of pieces (2 to 40) and a seed, as in: 8 1", MessageTone::Bad);
+    SayMessage("Type the number of pieces (2 to " + std::to_string(LargestPieceCount()) +
+                   ") and a seed, as in: 8 1",
+               MessageTone::Bad);
+    return;
+  }
+  if (const std::optional<std::string> problem = GenerationProblem(pieces)) {
+    SayMessage("Not generated: " + *problem, MessageTone::Bad);
     return;
   }
   const EditorLevel level = Editor.level;
@@ -158,31 +173,70 @@ void SaveAction(bool confirmed) {
               });
 }
 
+namespace {
+
+// What the author is told once a start is judged: always after the prove key, and after a shuffle
+// only when something is wrong.
+void SayVerdict(const StartSummary& summary, bool asked) {
+  if (summary.uniqueness == Uniqueness::Unknown && summary.end == SearchEnd::OutOfTime) {
+    SayMessage("Could not prove this level unique within " + BudgetText(), MessageTone::Bad);
+  } else if (summary.uniqueness == Uniqueness::Several) {
+    SayMessage(std::to_string(summary.differing.size()) +
+                   " marked nodes differ between two arrangements: M steps through them" +
+                   UnseenMarksText(summary.differing),
+               MessageTone::Bad);
+  } else if (summary.uniqueness == Uniqueness::None && (asked || !summary.refusal.empty())) {
+    SayMessage(summary.refusal.empty() ? "No arrangement forms it"
+                                       : "No arrangement forms it: " + summary.refusal,
+               MessageTone::Bad);
+  } else if (asked && summary.uniqueness == Uniqueness::Unique) {
+    SayMessage("Proven: one arrangement forms it, difficulty " + std::to_string(summary.effort),
+               MessageTone::Good);
+  }
+}
+
+// Judges `start` (the picture itself when it is the author's own), at once when the instant
+// refusals answer, else with a search.
+void Judge(const Board& start, const Board& picture, bool asked) {
+  Editor.summarisedStart = start;
+  Editor.summary = {};
+  Editor.steppedMark.reset();
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
+    Editor.summary.uniqueness = Uniqueness::None;
+    Editor.summary.refusal = *why;
+    SayVerdict(Editor.summary, asked);
+    return;
+  }
+  StartSearch(asked ? "Proving the level as it stands" : "Proving the level unique",
+              [start, picture, asked](SearchControl& control) -> SearchOutcome {
+                const StartSummary summary = SummariseStart(start, picture, control);
+                return [start, summary, asked] {
+                  if (Editor.summarisedStart != start) {
+                    return;
+                  }
+                  Editor.summary = summary;
+                  SayVerdict(summary, asked);
+                };
+              });
+}
+
+}  // namespace
+
+void ProveAction() {
+  if (Busy()) {
+    SayBusy();
+    return;
+  }
+  if (PieceMasks(StartOf(Editor.level)).empty()) {
+    SayMessage("Nothing to prove: the level has no pieces", MessageTone::Plain);
+    return;
+  }
+  Judge(StartOf(Editor.level), Editor.level.picture, true);
+}
+
 void SummariseStartIfNew() {
   if (Busy() || !Editor.level.start || Editor.summarisedStart == Editor.level.start) {
     return;
   }
-  const Board start = *Editor.level.start;
-  const Board picture = Editor.level.picture;
-  Editor.summarisedStart = start;
-  Editor.summary = {};
-  Editor.steppedMark.reset();
-  StartSearch(
-      "Proving the level unique", [start, picture](SearchControl& control) -> SearchOutcome {
-        const StartSummary summary = SummariseStart(start, picture, control);
-        return [start, summary] {
-          if (Editor.summarisedStart != start) {
-            return;
-          }
-          Editor.summary = summary;
-          if (summary.uniqueness == Uniqueness::Unknown && summary.end == SearchEnd::OutOfTime) {
-            SayMessage("Could not prove this level unique within " + BudgetText(),
-                       MessageTone::Bad);
-          } else if (summary.uniqueness == Uniqueness::Several) {
-            SayMessage(std::to_string(summary.differing.size()) +
-                           " marked nodes differ between two arrangements: M steps through them",
-                       MessageTone::Bad);
-          }
-        };
-      });
+  Judge(*Editor.level.start, Editor.level.picture, false);
 }

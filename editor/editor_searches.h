@@ -6,3 +6,11 @@
 void FindPictureOfOpenedLevel();
 // Generates from the prompt's "pieces seed".
 void GenerateTyped();
+// Ctrl+S; `confirmed` saves a level whose solution is not unique without asking again.
+void SaveAction(bool confirmed);
+// The prove key: judges the level as it stands (its shuffled start, else the formed picture as a
+// start), without shuffling it.
+void ProveAction();
+// Once per frame: asks the solver about a start it has not judged yet, when no search runs. A start
+// the instant refusals answer is judged at once, with no search.
+void SummariseStartIfNew();

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "editor/author_words.h"
 #include "editor/board_pointing.h"
 #include "editor/editor_searches.h"
+#include "editor/level_making.h"
 #include "editor/level_store.h"
 #include "editor/search_worker.h"
 #include "model/carrying.h"
@@ -213,7 +215,8 @@ void RedoEdit() {
 }
 
 void LeftClickBoard(std::int64_t x, std::int64_t y) {
-  if (!GridPositionUnderMouse(x, y)) {
+  const std::optional<LatticeEdge> edge = EdgeUnderPointer(Editor.level.picture, x, y);
+  if (!GridPositionUnderMouse(x, y) && !edge) {
     return;
   }
   if (ShowingStart()) {
@@ -221,7 +224,9 @@ void LeftClickBoard(std::int64_t x, std::int64_t y) {
     return;
   }
   EditorLevel changed = Editor.level;
-  if (AddNodeOrToggleArm(x, y, changed)) {
+  const bool edited =
+      edge ? ToggleLink(changed.picture, edge->cell, edge->bit) : AddNodeOrToggleArm(x, y, changed);
+  if (edited) {
     CommitEdit(changed);
   }
 }
@@ -279,19 +284,17 @@ void StepMarkAction() {
   const std::size_t next = Editor.steppedMark ? (*Editor.steppedMark + 1) % marks.size() : 0;
   Editor.steppedMark = next;
   const GridCell cell = marks[next];
-  const auto describe = [](int value) {
-    return value > 0 ? "piece " + std::to_string(value) : std::string("no piece");
-  };
-  SayMessage("Mark " + std::to_string(next + 1) + " of " + std::to_string(marks.size()) + " at (" +
-                 std::to_string(cell.column) + ", " + std::to_string(cell.row) +
-                 "): " + describe(Editor.summary.first[cell]) + " here, " +
-                 describe(Editor.summary.second[cell]) + " in another arrangement",
+  SayMessage("Mark " + std::to_string(next + 1) + " of " + std::to_string(marks.size()) + " at " +
+                 PositionText(cell) + ": " + PieceInWords(Editor.summary.first[cell]) + " here, " +
+                 PieceInWords(Editor.summary.second[cell]) + " in another arrangement" +
+                 UnseenMarksText({cell}),
              MessageTone::Plain);
 }
 
 void StartPrompt(PromptPurpose purpose) {
   Editor.prompt = purpose;
-  Editor.typed = purpose == PromptPurpose::Name ? Editor.level.name : std::string();
+  // Each prompt starts empty; an empty name keeps the level's name.
+  Editor.typed.clear();
   Editor.mode = EditorMode::Prompt;
 }
 
@@ -305,8 +308,12 @@ void FinishPrompt() {
       GenerateTyped();
       break;
     case PromptPurpose::Name: {
+      if (Editor.typed.empty()) {
+        SayMessage("The name stays \"" + Editor.level.name + "\"", MessageTone::Plain);
+        break;
+      }
       EditorLevel changed = Editor.level;
-      changed.name = Editor.typed.empty() ? std::string("Untitled") : Editor.typed;
+      changed.name = Editor.typed;
       CommitEdit(changed);
       SayMessage("Named \"" + changed.name + "\"", MessageTone::Plain);
       break;

@@ -2,7 +2,8 @@
 //
 // Lifetime: whole run. The level, its saved copy and the undo history change only through the
 // actions below, on the frame loop's thread (a search's outcome too); the screen
-// (editor_screen.cpp) draws from this state and calls the actions.
+// (editor_screen.cpp) draws from this state and calls the actions; those that need a search are
+// in editor_searches.h.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 
 #include "editor/editor_level.h"
 #include "editor/recovery.h"
-#include "editor/shuffling.h"
+#include "editor/start_summary.h"
 
 enum class EditorMode { Editing, Prompt, Question };
 enum class PromptPurpose { Open, Generate, Name };
@@ -75,8 +76,6 @@ void RightClickBoard(std::int64_t x, std::int64_t y);
 
 void ShuffleAction();
 void BackToPictureAction();
-// Ctrl+S; `confirmed` saves a level whose solution is not unique without asking again.
-void SaveAction(bool confirmed);
 // Escape while editing: stops a running search, or else leaves.
 void EscapeAction();
 void LeaveAction();
@@ -89,8 +88,6 @@ void FinishPrompt();
 // The answer to the open question: true for the entry that goes ahead.
 void AnswerQuestion(bool goAhead);
 
-// Once per frame: asks the solver about a start it has not judged yet, when no search runs.
-void SummariseStartIfNew();
 // Once per frame: writes unsaved edits to the recovery file when they changed, and removes it
 // once nothing is unsaved.
 void KeepRecoveryUpToDate();

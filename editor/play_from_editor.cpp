@@ -8,15 +8,16 @@
 #include "platform/platform.h"
 #include "screens/play_loop.h"
 
-EditorPlayOutcome PlayFromEditor(const Board& start) {
+EditorPlayOutcome PlayFromEditor(const Board& start, std::int64_t levelNumber) {
   const std::int64_t level = LevelProgress;
   const std::int64_t count = LevelCount;
+  LevelProgress = levelNumber;
   ShowBoardInModel(start);
   GlowPulse = {.value = 20, .step = 2};
   // The level being played counts as the last one, so once it is formed the loop ends as after the
   // last level, and no progress file is written. The backdrop's caption was drawn with the real
   // count already.
-  LevelCount = level;
+  LevelCount = levelNumber;
   // The key that started the play is no press of the button; a button still held waits for a
   // fresh press, as at the start of the game's first level.
   ClickLatch = true;

@@ -1,17 +1,21 @@
 // run_editor.cpp: start-up, the editor screen and shutdown.
 #include "editor/run_editor.h"
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
 #include "editor/command_line.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
+#include "editor/recovery.h"
+#include "frame/one_game_lock.h"
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/version.h"
 #include "model/board.h"
 #include "model/level_files.h"
+#include "platform/common/atomic_file.h"
 #include "platform/common/report.h"
 #include "platform/platform.h"
 
@@ -37,6 +41,18 @@ int RunEditor(const std::vector<std::string>& arguments) {
     Report("cannot enter " + parsed.folder + ": " + error.message());
     return 2;
   }
+  // Taken before the display opens: a second editor opens no window and writes nothing.
+  const OneEditorLock lock;
+  if (!lock.Held()) {
+    Report("another level editor is already working in " + parsed.folder +
+           "; only one may edit a game folder at a time");
+    return 0;
+  }
+  // A file-size limit makes a write fail with an error, as a full disk does, instead of ending
+  // the editor without a word and losing the last edit.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Half-written recovery files of editors that were killed while writing one.
+  RemoveLeftoverWritesOf(RecoveryPath);
   CountLevelFiles();
   const std::int64_t level = parsed.level.value_or(LevelCount + 1);
   if (level > LevelCount + 1) {
@@ -45,6 +61,7 @@ int RunEditor(const std::vector<std::string>& arguments) {
     return 2;
   }
 
+  SetProgramNoun("editor");
   OpenDisplay("Quorvane level editor");
   LoadPlayAssets();
   InitBoardGeometry(ScreenLayout.ScreenWidth, ScreenLayout.ScreenHeight);

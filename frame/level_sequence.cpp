@@ -2,12 +2,13 @@
 #include "frame/level_sequence.h"
 
 #include "model/board.h"
+#include "model/level_files.h"
 #include "render/backdrop.h"
 #include "screens/play_loop.h"
 
 void SetUpLevel() {
   SetUpLevelModel();
-  ComposeLevelBackdrop();
+  ComposeLevelBackdrop(LevelProgress, LevelCount);
 }
 
 LevelsOutcome PlayLevels() {

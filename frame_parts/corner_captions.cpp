@@ -6,7 +6,6 @@
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/shadowed_text.h"
 #include "frame_parts/version.h"
-#include "model/level_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,17 +17,18 @@ std::string VersionCaption() {
   return std::string("Quorvane ") + QuorvaneVersion;
 }
 
-std::string LevelCaption() {
-  return std::to_string(LevelProgress) + " / " + std::to_string(LevelCount);
+std::string LevelCaption(std::int64_t level, std::int64_t levelCount) {
+  return std::to_string(level) + " / " + std::to_string(levelCount);
 }
 
-void DrawCornerCaptions() {
+void DrawCornerCaptions(std::int64_t level, std::int64_t levelCount) {
   // The version caption keeps to the bottom-left corner: 1 px shadow.
   const CaptionPlace version = VersionCaptionPlace(
       ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY, ScreenLayout.ScreenHeight);
   DrawShadowedText(FontId::Small, version.x, version.y, VersionCaption(), Grey, version.shadow);
   // The level caption keeps to the top-left corner: 2 px shadow.
-  const CaptionPlace level =
+  const CaptionPlace place =
       LevelCaptionPlace(ScreenLayout.LayoutOffsetX, ScreenLayout.LayoutOffsetY);
-  DrawShadowedText(FontId::Large, level.x, level.y, LevelCaption(), White, level.shadow);
+  DrawShadowedText(FontId::Large, place.x, place.y, LevelCaption(level, levelCount), White,
+                   place.shadow);
 }

@@ -182,6 +182,32 @@ bool Mend(Random& random, Board& solved, const Board& other,
 
 }  // namespace
 
+int NodesForPieces(int pieces) {
+  return std::min(pieces + 2, SafeAreaSize());
+}
+
+std::optional<std::string> GenerationSizeProblem(int nodes, int pieces) {
+  const int largest = SafeAreaSize();
+  if (pieces < 2) {
+    return "a level needs at least 2 pieces";
+  }
+  if (pieces > largest) {
+    return std::to_string(pieces) + " pieces cannot fit: the safe area, the positions every " +
+           "display from " + DisplayName(SmallestDisplay) + " up shows whole, holds " +
+           std::to_string(largest) + ", so the largest level has " + std::to_string(largest) +
+           " pieces";
+  }
+  if (nodes < pieces) {
+    return "each of the " + std::to_string(pieces) + " pieces needs a node of its own, and " +
+           std::to_string(nodes) + " nodes are too few";
+  }
+  if (nodes > largest) {
+    return std::to_string(nodes) + " nodes cannot fit: the safe area holds " +
+           std::to_string(largest) + " positions";
+  }
+  return std::nullopt;
+}
+
 Board Scramble(const Board& solved, std::uint32_t seed) {
   Random random(seed);
   const std::vector<GridCell> nodes = NodeCells(solved);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "level_library/board.h"
 #include "level_library/search_control.h"
@@ -37,6 +38,13 @@ struct GeneratedLevel {
 // effort of every attempt's proof is added to its `explored`.
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
                                             SearchControl* control = nullptr);
+
+// The nodes a level of `pieces` pieces is generated on when none are asked for: two spare nodes
+// when the safe area has room for them, else every position it holds.
+int NodesForPieces(int pieces);
+// Why no level of `pieces` pieces on `nodes` nodes can be generated in the safe area (too few
+// pieces, fewer nodes than pieces, more than it holds, naming the largest); nothing when one can.
+std::optional<std::string> GenerationSizeProblem(int nodes, int pieces);
 
 // Scrambles a solved layout over its nodes so that few pieces start complete and it is not formed.
 Board Scramble(const Board& solved, std::uint32_t seed);

@@ -211,6 +211,14 @@ bool CellPlayable(GridCell cell) {
   return OnLattice(cell) && playable[static_cast<std::size_t>(CellIndex(cell))];
 }
 
+int SafeAreaSize() {
+  int size = 0;
+  for (std::int64_t i = 0; i < GridCells; ++i) {
+    size += CellPlayable(CellAt(i)) ? 1 : 0;
+  }
+  return size;
+}
+
 std::optional<Display> SmallestDisplayCutting(GridCell cell) {
   return FirstCutting(cell, [](std::vector<Display>&) {});
 }

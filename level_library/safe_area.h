@@ -58,6 +58,8 @@ bool CellWholeOn(GridCell cell, Display display);
 
 // The safe area: CellWholeOn for every display from 1280 x 720 up.
 bool CellPlayable(GridCell cell);
+// How many positions the safe area holds: the most nodes, and so pieces, a level may have.
+int SafeAreaSize();
 
 // For a position outside the safe area, the smallest and the largest display that cut it: a common
 // display when one does, else the exact size; nothing for a safe position.

@@ -23,6 +23,9 @@ inline constexpr int FullAlpha = 255;
 // connection opened later takes its number. Called by the game's and the editor's main, before
 // anything else.
 void OpenClosedStandardDescriptors();
+// What the platform's own last lines call the program ("the display was lost; the game ends"):
+// "game" unless the program names itself, as the editor does, before InitPlatform.
+void SetProgramNoun(std::string noun);
 // Start-up step 1: initialise display, input, sound and text. Called once, first.
 void InitPlatform();
 // Releases every object and facility. Called once, last, from every path that ends the game.

@@ -5,7 +5,6 @@
 #include "frame_parts/corner_captions.h"
 #include "frame_parts/screen_layout.h"
 #include "model/board.h"
-#include "model/level_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -99,8 +98,8 @@ void DrawNodeDiscs() {
 // captured into at the end of the composition, so the picture goes straight onto the canvas rather
 // than through a picture-sized sprite of its own. A file that gives no picture leaves the sprite as
 // it was, drawn in its place; the canvas is then begun again, as it may hold part of a damaged one.
-void DrawLevelPicture() {
-  const std::string path = LevelPicturePath(LevelProgress);
+void DrawLevelPicture(std::int64_t level) {
+  const std::string path = LevelPicturePath(level);
   if (DrawPictureOnComposition(path, PictureOffsetX(), PictureOffsetY())) {
     return;
   }
@@ -116,14 +115,14 @@ std::string LevelPicturePath(std::int64_t level) {
   return "images/" + std::to_string((level + 1) % 8) + ".jpg";
 }
 
-void ComposeLevelBackdrop() {
+void ComposeLevelBackdrop(std::int64_t level, std::int64_t levelCount) {
   BeginComposition(SpriteId::Backdrop);
   ClearScreen(FillColour);
-  DrawLevelPicture();
+  DrawLevelPicture(level);
   DrawDiagonalStripes();
   DrawHorizontalStripes();
   DrawBoardEdges();
   DrawNodeDiscs();
-  DrawCornerCaptions();
+  DrawCornerCaptions(level, levelCount);
   CaptureComposition();
 }

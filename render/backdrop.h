@@ -6,7 +6,7 @@
 
 // "images/" + ((level + 1) mod 8) + ".jpg", the remainder taking the sign of level + 1.
 std::string LevelPicturePath(std::int64_t level);
-// Fill, level picture, lattice stripes, board edges, node discs and corner captions, captured into
-// the backdrop sprite. A picture that cannot be loaded leaves the backdrop sprite's old image in
-// use.
-void ComposeLevelBackdrop();
+// Fill, level `level`'s picture, lattice stripes, board edges, node discs and corner captions (the
+// level caption "level / levelCount"), captured into the backdrop sprite. A picture that cannot be
+// loaded leaves the backdrop sprite's old image in use.
+void ComposeLevelBackdrop(std::int64_t level, std::int64_t levelCount);

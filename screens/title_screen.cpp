@@ -5,6 +5,7 @@
 #include "frame_parts/corner_captions.h"
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
+#include "model/level_files.h"
 #include "platform/platform.h"
 #include "screens/logo.h"
 #include "screens/text_button.h"
@@ -20,7 +21,7 @@ void ComposeTitle() {
   BeginComposition(SpriteId::Backdrop);
   DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
   DrawLogo();
-  DrawCornerCaptions();
+  DrawCornerCaptions(LevelProgress, LevelCount);
   CaptureComposition();
   // The title is composed once per run, and only the ending draws the logo again, loading it
   // afresh: its pixels (nearly 1 MB) are not held meanwhile.

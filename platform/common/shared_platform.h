@@ -1,6 +1,8 @@
 // shared_platform.h: start and end of the state that both backends share (sprites, fonts, files).
 #pragma once
 
+#include <string>
+
 // Called by each backend's InitPlatform: starts the text renderer. Safe to call again.
 void InitSharedPlatform();
 // Called by each backend's ShutdownPlatform: closes the open file and every font, drops every
@@ -18,6 +20,9 @@ void RequestEnd();
 int EndRequestDescriptor();
 // Gives the three signals back the actions they had before. Called by ShutdownSharedPlatform.
 void StopListeningForEndSignals();
+
+// "game" unless the program said otherwise with SetProgramNoun.
+const std::string& ProgramNoun();
 
 // Parts of the shutdown, each owned by its own file.
 void DropAllSprites();

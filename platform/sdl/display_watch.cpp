@@ -55,12 +55,12 @@ void WaitForDisplay() {
   Answered.store(false);
   // The thread only reads atomics and ends the process, so it is left to run on its own; the
   // process may end before it does.
-  std::thread([name = DisplayName()] {
+  std::thread([name = DisplayName(), noun = ProgramNoun()] {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(DisplayPatienceSeconds);
     while (!Answered.load()) {
       if (Clock::now() >= giveUp) {
-        SayAndExit("the display " + name + " does not answer; the game gives up after " +
+        SayAndExit("the display " + name + " does not answer; the " + noun + " gives up after " +
                    std::to_string(DisplayPatienceSeconds) + " seconds.");
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -88,5 +88,6 @@ bool DisplayLost() {
 
 void ExitForLostDisplay() {
   std::fflush(stdout);
-  SayAndExit("the connection to the display " + DisplayName() + " was lost; the game ends.");
+  SayAndExit("the connection to the display " + DisplayName() + " was lost; the " + ProgramNoun() +
+             " ends.");
 }

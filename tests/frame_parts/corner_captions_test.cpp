@@ -83,7 +83,7 @@ TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
   ASSERT_TRUE(levelAlone && versionAlone);
 
   // Each caption is its face plus a shadow one (version) or two (level) pixels right and down.
-  ComposeAndShow([] { DrawCornerCaptions(); });
+  ComposeAndShow([] { DrawCornerCaptions(LevelProgress, LevelCount); });
   EXPECT_EQ(DrawnBox(0, c.height / 2), levelAlone->Moved(c.levelX, c.levelY, 2));
   EXPECT_EQ(DrawnBox(c.height / 2, c.height - 1), versionAlone->Moved(c.versionX, c.versionY, 1));
 }
@@ -103,7 +103,7 @@ TEST_P(CornerCaptionsTest, CaptionsStayInsideTheBoxesThePiecesKeepClearOf) {
   LevelProgress = 99;
   LevelCount = 99;
 
-  ComposeAndShow([] { DrawCornerCaptions(); });
+  ComposeAndShow([] { DrawCornerCaptions(LevelProgress, LevelCount); });
   const std::optional<Box> level = DrawnBox(0, c.height / 2);
   const std::optional<Box> version = DrawnBox(c.height / 2, c.height - 1);
   ASSERT_TRUE(level && version);
@@ -125,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, CornerCaptionsTest,
                                          CaptionCase{1280, 720, 20, 16, 21, 689}));
 
 TEST(CornerCaptionsText, CaptionsNameTheVersionAndTheLevelOutOfTheCount) {
-  LevelProgress = -4;
-  LevelCount = 0;
-  EXPECT_EQ(LevelCaption(), "-4 / 0");
+  EXPECT_EQ(LevelCaption(-4, 0), "-4 / 0");
   EXPECT_EQ(VersionCaption().rfind("Quorvane ", 0), 0u);
   EXPECT_GT(VersionCaption().size(), std::string("Quorvane ").size());
 }

@@ -32,7 +32,7 @@ class BackdropTest : public testing::Test {
     LevelProgress = level;
     LevelCount = level;
     SetUpLevelModel();
-    ComposeLevelBackdrop();
+    ComposeLevelBackdrop(LevelProgress, LevelCount);
     DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
   }
 

@@ -234,7 +234,7 @@ TEST(GlowPulseTest, PulseRunsBetweenSixAndThirtyShowingEachTurnTwice) {
 TEST_F(PlayFieldTest, FrameOfALiftShowsTheRingThePieceAtTheMouseAndTheCursorOnTop) {
   // The third piece keeps the level from being formed, which would ignore the press.
   LoadBoard({{4, 2, 2}, {5, 2, 16}, {8, 2, 2}});
-  ComposeLevelBackdrop();
+  ComposeLevelBackdrop(LevelProgress, LevelCount);
   MouseButtonLatch.left = false;
   const ScreenPoint centre = NodeCentre(4, 2);
   std::map<std::int64_t, Image> frames;

@@ -1,30 +1,16 @@
-// level_tool.cpp: the level tool: compile, decompile, check, solve, show, moves, difficulty, centre
-// and gen.
+// level_tool.cpp: the level tool: compile, decompile, check, solve, show, moves, difficulty,
+// centre, gen and safe-area, each a row of the command table below with its arguments and help.
 //
-//   quorvane_level_tool compile <source.txt> <level file>
-//   quorvane_level_tool decompile <level file>              source text (solved layout found by
-//                                                           search)
-//   quorvane_level_tool check <file>...                     sources (.txt) or level files
-//   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
-//   quorvane_level_tool show <file>
-//   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each,
-//                                                           then the rank correlation of level
-//                                                           order and effort
-//   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
-//                                                           (rewrites the sources, comments kept)
-//   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
-//                           [--repairs N]           mend an ambiguous layout up to N times (0 by
-//                                                   default: each seed's level as it always was)
-//   quorvane_level_tool safe-area                            the positions a level may use
-//
-// solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
-// and say so when it runs out; gen spends it on measuring the new level's search effort.
+// Every command that searches gives each search a budget (--budget SECONDS, 5 by default) and says
+// so when it runs out. Messages and problems go to standard error through report.h; answers go to
+// standard output through Answer.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,11 +34,42 @@ namespace {
 
 constexpr double DefaultBudgetSeconds = 5;
 
+// The options any command may be given, taken out of its arguments before it runs.
+struct Options {
+  double budgetSeconds = DefaultBudgetSeconds;
+  int repairs = 0;
+};
+
+// Every answer the tool gives goes out here, on standard output.
+void Answer(const std::string& text) {
+  PrintOutput(text);
+}
+
 // "5 s", "0.5 s": the budget as the messages give it.
 std::string Seconds(double seconds) {
   std::ostringstream text;
   text << seconds << " s";
   return text.str();
+}
+
+// A control whose deadline is the budget from now.
+struct BudgetedControl {
+  explicit BudgetedControl(double seconds) { SetBudget(control, seconds); }
+  SearchControl control;
+};
+
+// A whole number from `least` to `most`, the whole argument; nothing otherwise.
+std::optional<long long> WholeNumber(const std::string& text, long long least, long long most) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < least || value > most) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 // Takes "NAME NUMBER" out of the arguments, leaving `value` as it is when the option is absent;
@@ -112,7 +129,8 @@ std::string Node(GridCell cell) {
   return "(" + std::to_string(cell.column) + "," + std::to_string(cell.row) + ")";
 }
 
-int Compile(const std::string& source, const std::string& output) {
+int Compile(const std::vector<std::string>& args, const Options&) {
+  const std::string& source = args[0];
   const auto level = Load(source);
   if (!level) {
     return 1;
@@ -124,23 +142,39 @@ int Compile(const std::string& source, const std::string& output) {
   if (!kept) {
     return 1;
   }
-  return WriteFileAtomically(output, EncodeLevelFile(level->start)) ? 0 : 1;
+  return WriteFileAtomically(args[1], EncodeLevelFile(level->start)) ? 0 : 1;
 }
 
-int Decompile(const std::string& path) {
+// The source text of a level file, its solved grid the first arrangement the solver finds within
+// the budget; a level that no arrangement forms, or whose search runs out, keeps its start alone.
+int Decompile(const std::vector<std::string>& args, const Options& options) {
+  const std::string& path = args[0];
   auto level = Load(path);
   if (!level) {
     return 1;
   }
-  const SolveResult result = SolveLevel(level->start, 1);
-  if (!result.found.empty()) {
-    level->solved = result.found.front();
+  int result = 0;
+  if (const auto reason = QuickRefusal(level->start)) {
+    Report(path + ": no arrangement forms it: " + *reason);
+    result = 1;
+  } else {
+    BudgetedControl budget(options.budgetSeconds);
+    const SolveResult solved = SolveLevel(level->start, 1, &budget.control);
+    if (!solved.found.empty()) {
+      level->solved = solved.found.front();
+    } else if (solved.end != SearchEnd::Finished) {
+      Report(path + ": no formed arrangement found within " + Seconds(options.budgetSeconds));
+      result = 1;
+    } else {
+      Report(path + ": no arrangement forms it");
+      result = 1;
+    }
   }
-  std::cout << FormatLevelText(*level, "decompiled from " + path);
-  return 0;
+  Answer(FormatLevelText(*level, "decompiled from " + path));
+  return result;
 }
 
-int Check(const std::vector<std::string>& paths) {
+int Check(const std::vector<std::string>& paths, const Options& options) {
   int failures = 0;
   for (const std::string& path : paths) {
     const auto level = Load(path);
@@ -152,8 +186,14 @@ int Check(const std::vector<std::string>& paths) {
         (IsSource(path) ? CheckSource(*level) : CheckBoard(level->start)).reasons();
     if (const auto reason = QuickRefusal(level->start)) {
       problems.push_back("no solution: " + *reason);
-    } else if (ProveArrangements(level->start, 1).solutions == 0) {
-      problems.push_back("no solution");
+    } else {
+      BudgetedControl budget(options.budgetSeconds);
+      const SolveResult proof = ProveArrangements(level->start, 1, &budget.control);
+      if (proof.end != SearchEnd::Finished) {
+        problems.push_back("no arrangement found within " + Seconds(options.budgetSeconds));
+      } else if (proof.solutions == 0) {
+        problems.push_back("no solution");
+      }
     }
     for (const std::string& problem : problems) {
       Report(path + ": " + problem);
@@ -163,63 +203,77 @@ int Check(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Solve(const std::string& path, int limit, double budgetSeconds) {
+int Solve(const std::vector<std::string>& args, const Options& options) {
+  const std::string& path = args[0];
+  int limit = 1000;
+  if (args.size() > 1) {
+    const auto number = WholeNumber(args[1], 1, 1000000);
+    if (!number) {
+      Report("the limit must be a whole number from 1 to 1000000, not " + args[1]);
+      return 2;
+    }
+    limit = static_cast<int>(*number);
+  }
   const auto level = Load(path);
   if (!level) {
     return 1;
   }
   if (const auto reason = QuickRefusal(level->start)) {
-    std::cout << "solutions: 0 (" << *reason << ")\n";
+    Answer("solutions: 0 (" + *reason + ")\n");
     return 1;
   }
-  SearchControl control;
-  SetBudget(control, budgetSeconds);
-  const SolveResult result = SolveLevel(level->start, limit, &control);
+  BudgetedControl budget(options.budgetSeconds);
+  const SolveResult result = SolveLevel(level->start, limit, &budget.control);
   if (result.end != SearchEnd::Finished) {
-    std::cout << "could not count the arrangements of " << path << " within "
-              << Seconds(budgetSeconds) << "\nfound so far: " << result.solutions
-              << "\nexplored so far: " << result.explored << "\n";
+    Answer("could not count the arrangements of " + path + " within " +
+           Seconds(options.budgetSeconds) + "\nfound so far: " + std::to_string(result.solutions) +
+           "\nexplored so far: " + std::to_string(result.explored) + "\n");
     return 1;
   }
-  std::cout << "solutions: " << result.solutions
-            << (result.stoppedAtLimit ? " (limit reached)" : "")
-            << "\nexplored: " << result.explored << "\n";
+  std::string text = "solutions: " + std::to_string(result.solutions) +
+                     (result.stoppedAtLimit ? " (limit reached)" : "") +
+                     "\nexplored: " + std::to_string(result.explored) + "\n";
   if (!result.found.empty()) {
-    std::cout << ShowBoard(result.found.front());
+    text += ShowBoard(result.found.front());
   }
+  Answer(text);
   return result.solutions > 0 ? 0 : 1;
 }
 
-int Show(const std::string& path) {
-  const auto level = Load(path);
+int Show(const std::vector<std::string>& args, const Options&) {
+  const auto level = Load(args[0]);
   if (!level) {
     return 1;
   }
-  std::cout << "start (" << CompletePieceCount(level->start) << " of "
-            << PieceMasks(level->start).size() << " pieces complete):\n"
-            << ShowBoard(level->start);
+  std::string text = "start (" + std::to_string(CompletePieceCount(level->start)) + " of " +
+                     std::to_string(PieceMasks(level->start).size()) + " pieces complete):\n" +
+                     ShowBoard(level->start);
   if (level->solved != Board{}) {
-    std::cout << "solved:\n" << ShowBoard(level->solved);
+    text += "solved:\n" + ShowBoard(level->solved);
   }
+  Answer(text);
   return 0;
 }
 
-int Moves(const std::string& path) {
+int Moves(const std::vector<std::string>& args, const Options&) {
+  const std::string& path = args[0];
   const auto level = Load(path);
   if (!level || level->solved == Board{}) {
     Report(path + ": needs a source with a solved grid");
     return 1;
   }
+  std::string text;
   for (const Move& move : ReplayMoves(*level)) {
-    std::cout << Node(move.from) << " -> " << Node(move.to) << "\n";
+    text += Node(move.from) + " -> " + Node(move.to) + "\n";
   }
+  Answer(text);
   return 0;
 }
 
 // One line per level in the order given, then the curve: the rank correlation of order and effort
 // and the levels that are less than a third as hard as the one before. A level whose search runs
 // out of its budget has no effort to rank, so the curve is left out.
-int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
+int Difficulty(const std::vector<std::string>& paths, const Options& options) {
   std::vector<std::int64_t> efforts;
   int failures = 0;
   for (const std::string& path : paths) {
@@ -227,32 +281,35 @@ int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
     if (!level) {
       return 1;
     }
-    SearchControl control;
-    SetBudget(control, budgetSeconds);
-    const SolveResult result = SolveLevel(level->start, 1000, &control);
+    BudgetedControl budget(options.budgetSeconds);
+    const SolveResult result = SolveLevel(level->start, 1000, &budget.control);
     if (result.end != SearchEnd::Finished) {
-      std::cout << path << ": could not measure the difficulty within " << Seconds(budgetSeconds)
-                << " (explored " << result.explored << " so far)\n";
+      Answer(path + ": could not measure the difficulty within " + Seconds(options.budgetSeconds) +
+             " (explored " + std::to_string(result.explored) + " so far)\n");
       ++failures;
       continue;
     }
-    const auto pieces = PieceMasks(level->start).size();
-    std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
-              << " solutions " << result.solutions << " explored " << result.explored << "\n";
+    Answer(path + " nodes " + std::to_string(NodeCells(level->start).size()) + " pieces " +
+           std::to_string(PieceMasks(level->start).size()) + " solutions " +
+           std::to_string(result.solutions) + " explored " + std::to_string(result.explored) +
+           "\n");
     efforts.push_back(result.explored);
   }
   if (failures > 0) {
     return 1;
   }
-  std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
-              RankCorrelation(efforts));
-  std::cout << "levels from " << FirstLevelWithoutSteepDrops
-            << " on less than a third as hard as the one before:";
+  char correlation[96];
+  std::snprintf(correlation, sizeof correlation,
+                "rank correlation (Spearman) of level order and effort: %.4f\n",
+                RankCorrelation(efforts));
+  std::string text = correlation;
+  text += "levels from " + std::to_string(FirstLevelWithoutSteepDrops) +
+          " on less than a third as hard as the one before:";
   const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
   for (int level : drops) {
-    std::cout << " " << level;
+    text += " " + std::to_string(level);
   }
-  std::cout << (drops.empty() ? " none\n" : "\n");
+  Answer(text + (drops.empty() ? " none\n" : "\n"));
   return 0;
 }
 
@@ -276,7 +333,7 @@ int OffCentre(const Board& board) {
   return static_cast<int>(std::lround(std::hypot(doubled.x - 1920, doubled.y - 1080) / 2));
 }
 
-int Centre(const std::vector<std::string>& paths) {
+int Centre(const std::vector<std::string>& paths, const Options&) {
   int failures = 0;
   for (const std::string& path : paths) {
     const auto level = IsSource(path) ? Load(path) : std::nullopt;
@@ -287,8 +344,9 @@ int Centre(const std::vector<std::string>& paths) {
     }
     const BoardShift shift = CentringShift(level->start);
     const LevelSource centred = CentreLevel(*level);
-    std::cout << path << ": " << shift.columns << " columns, " << shift.rows << " rows; off centre "
-              << OffCentre(level->start) << " px -> " << OffCentre(centred.start) << " px\n";
+    Answer(path + ": " + std::to_string(shift.columns) + " columns, " + std::to_string(shift.rows) +
+           " rows; off centre " + std::to_string(OffCentre(level->start)) + " px -> " +
+           std::to_string(OffCentre(centred.start)) + " px\n");
     if (shift == BoardShift{}) {
       continue;
     }
@@ -301,111 +359,180 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs) {
-  if (args.size() < 4) {
+int Generate(const std::vector<std::string>& args, const Options& options) {
+  const auto seed = WholeNumber(args[0], 0, 0xFFFFFFFFLL);
+  const auto nodes = WholeNumber(args[1], 0, 1000);
+  const auto pieces = WholeNumber(args[2], 0, 1000);
+  const auto extraLinks = WholeNumber(args[3], 0, 100);
+  if (!seed || !nodes || !pieces || !extraLinks) {
+    Report(
+        "gen needs whole numbers: a seed from 0 to 4294967295, nodes, pieces and extra links "
+        "from 0 to 100 (%)");
+    return 2;
+  }
+  if (const auto problem =
+          GenerationSizeProblem(static_cast<int>(*nodes), static_cast<int>(*pieces))) {
+    Report(*problem);
     return 2;
   }
   GeneratorSettings settings;
-  settings.seed = static_cast<std::uint32_t>(std::strtoul(args[0].c_str(), nullptr, 10));
-  settings.nodes = std::atoi(args[1].c_str());
-  settings.pieces = std::atoi(args[2].c_str());
-  settings.extraLinks = std::atoi(args[3].c_str());
-  settings.repairs = repairs;
-  auto generated = GenerateLevel(settings);
+  settings.seed = static_cast<std::uint32_t>(*seed);
+  settings.nodes = static_cast<int>(*nodes);
+  settings.pieces = static_cast<int>(*pieces);
+  settings.extraLinks = static_cast<int>(*extraLinks);
+  settings.repairs = options.repairs;
+  BudgetedControl generation(options.budgetSeconds);
+  auto generated = GenerateLevel(settings, &generation.control);
   if (!generated) {
-    Report("no unique layout found for these settings");
+    Report(StopReason(generation.control) == SearchEnd::Finished
+               ? std::string("no unique layout found for these settings")
+               : "no unique layout found within " + Seconds(options.budgetSeconds));
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
   // The effort is the difficulty measure, which only the solver gives; the generator's proof is
   // a different, faster search.
-  SearchControl control;
-  SetBudget(control, budgetSeconds);
-  const SolveResult measured = SolveLevel(generated->level.solved, 2, &control);
+  BudgetedControl measuring(options.budgetSeconds);
+  const SolveResult measured = SolveLevel(generated->level.solved, 2, &measuring.control);
   const std::string effort = measured.end == SearchEnd::Finished
                                  ? std::to_string(measured.explored)
-                                 : "not measured within " + Seconds(budgetSeconds);
-  std::cout << FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] +
-                                                     " " + args[1] + " " + args[2] + " " + args[3] +
-                                                     "\nsearch effort: " + effort);
+                                 : "not measured within " + Seconds(options.budgetSeconds);
+  Answer(FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] + " " +
+                                               args[1] + " " + args[2] + " " + args[3] +
+                                               "\nsearch effort: " + effort));
   return 0;
 }
 
 // The safe area as rows of the lattice, odd rows indented as on the screen: "#" for a position a
 // level may use, "." for one that some display from 1280 x 720 up cuts.
-int SafeArea() {
-  std::cout << "safe area (every display from " << DisplayName(SmallestDisplay) << " up):\n";
-  std::cout << "       ";
+int SafeArea(const std::vector<std::string>&, const Options&) {
+  std::string text = "safe area (every display from " + DisplayName(SmallestDisplay) + " up):\n";
+  text += "       ";
   for (int column = 0; column < GridColumns; ++column) {
-    std::cout << (column < 10 ? " " : "") << column << "  ";
+    text += (column < 10 ? " " : "") + std::to_string(column) + "  ";
   }
-  std::cout << "\n";
+  text += "\n";
   for (int row = 0; row < GridRows; ++row) {
-    std::cout << "row " << row << "  " << (row % 2 == 1 ? "  " : "");
+    text += "row " + std::to_string(row) + "  " + (row % 2 == 1 ? "  " : "");
     for (int column = 0; column < GridColumns; ++column) {
-      std::cout << "  " << (CellPlayable({column, row}) ? '#' : '.') << " ";
+      text += std::string("  ") + (CellPlayable({column, row}) ? '#' : '.') + " ";
     }
-    std::cout << "\n";
+    text += "\n";
   }
+  Answer(text);
   return 0;
 }
 
+// One command of the tool: what it is called, the arguments it takes, what it does, an example,
+// how many plain arguments it needs (and at most; -1 for any number), whether it takes
+// --budget or --repairs, and the function that runs it.
+struct Command {
+  const char* name;
+  const char* arguments;
+  const char* help;
+  const char* example;
+  int leastArguments;
+  int mostArguments;
+  bool budget;
+  bool repairs;
+  std::function<int(const std::vector<std::string>&, const Options&)> run;
+};
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"compile", "<source.txt> <level file>", "check a source and write its level file",
+       "compile content/levels/level_01.txt /tmp/puzzle_1", 2, 2, false, false, Compile},
+      {"decompile", "<level file> [--budget S]",
+       "the source text of a level file, its solved grid found by search",
+       "decompile levels/puzzle_1", 1, 1, true, false, Decompile},
+      {"check", "<file>... [--budget S]",
+       "check sources (.txt) or level files, and that an arrangement forms each",
+       "check content/levels/*.txt", 1, -1, true, false, Check},
+      {"solve", "<file> [limit] [--budget S]",
+       "count the arrangements that form a level (up to limit, 1000 by default), show the first",
+       "solve levels/puzzle_1 2", 1, 2, true, false, Solve},
+      {"show", "<file>", "draw a level's start, and its solved grid when it is a source",
+       "show content/levels/level_01.txt", 1, 1, false, false, Show},
+      {"moves", "<source.txt>", "the replay moves that form a source's start, as node pairs",
+       "moves content/levels/level_01.txt", 1, 1, false, false, Moves},
+      {"difficulty", "<file>... [--budget S]",
+       "search effort per level, one line each, then the rank correlation of order and effort",
+       "difficulty content/levels/*.txt", 1, -1, true, false, Difficulty},
+      {"centre", "<source.txt>...",
+       "move each level to the screen's middle (rewrites the sources, comments kept)",
+       "centre content/levels/level_01.txt", 1, -1, false, false, Centre},
+      {"gen", "<seed> <nodes> <pieces> <extra links %> [name] [--budget S] [--repairs N]",
+       "generate a level with a unique solution in the safe area; --repairs mends an ambiguous "
+       "layout up to N times (0 by default: each seed's level as it always was)",
+       "gen 1 10 8 30 \"First try\"", 4, 5, true, true, Generate},
+      {"safe-area", "", "the positions a level may use, '#' on every display from 1280 x 720 up",
+       "safe-area", 0, 0, false, false, SafeArea},
+  };
+  return commands;
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: quorvane_level_tool <command> <arguments>\n"
+      "Every search gets a budget, --budget SECONDS (5 by default), and says when it runs out.\n"
+      "\ncommands:\n";
+  for (const Command& command : Commands()) {
+    text += "  " + std::string(command.name) + " " + command.arguments + "\n      " + command.help +
+            "\n      example: quorvane_level_tool " + command.example + "\n";
+  }
+  return text;
+}
+
+// The usage on standard error, for a command line the tool cannot run.
 int Usage() {
-  Report(
-      "usage: quorvane_level_tool "
-      "compile|decompile|check|solve|show|moves|difficulty|centre|gen|safe-area ...");
+  ReportText(UsageText());
   return 2;
+}
+
+// Takes the options `command` allows out of `args`; false (having said why) when one is wrong.
+bool TakeOptions(const Command& command, std::vector<std::string>& args, Options& options) {
+  if (command.budget && !TakeOption(args, "--budget", 1e6, false, options.budgetSeconds)) {
+    Report("--budget needs a number of seconds");
+    return false;
+  }
+  double repairs = options.repairs;
+  if (command.repairs && !TakeOption(args, "--repairs", 1000, true, repairs)) {
+    Report("--repairs needs a number from 0 to 1000");
+    return false;
+  }
+  options.repairs = static_cast<int>(repairs);
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "safe-area") {
-    return SafeArea();
-  }
-  if (argc < 3) {
+  if (argc < 2) {
     return Usage();
   }
-  const std::string command = argv[1];
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintOutput(UsageText());
+    return 0;
+  }
   std::vector<std::string> args(argv + 2, argv + argc);
-  double budgetSeconds = DefaultBudgetSeconds;
-  double repairs = 0;
-  if ((command == "solve" || command == "difficulty" || command == "gen") &&
-      !TakeOption(args, "--budget", 1e6, false, budgetSeconds)) {
-    Report("--budget needs a number of seconds");
-    return 2;
+  for (const Command& command : Commands()) {
+    if (name != command.name) {
+      continue;
+    }
+    Options options;
+    if (!TakeOptions(command, args, options)) {
+      return 2;
+    }
+    const int count = static_cast<int>(args.size());
+    if (count < command.leastArguments ||
+        (command.mostArguments >= 0 && count > command.mostArguments)) {
+      Report(std::string("usage: quorvane_level_tool ") + command.name + " " + command.arguments +
+             "\nexample: quorvane_level_tool " + command.example);
+      return 2;
+    }
+    return command.run(args, options);
   }
-  if (command == "gen" && !TakeOption(args, "--repairs", 1000, true, repairs)) {
-    Report("--repairs needs a number from 0 to 1000");
-    return 2;
-  }
-  if (command == "compile" && args.size() == 2) {
-    return Compile(args[0], args[1]);
-  }
-  if (command == "decompile" && args.size() == 1) {
-    return Decompile(args[0]);
-  }
-  if (command == "check") {
-    return Check(args);
-  }
-  if (command == "solve" && !args.empty()) {
-    return Solve(args[0], args.size() > 1 ? std::atoi(args[1].c_str()) : 1000, budgetSeconds);
-  }
-  if (command == "show" && args.size() == 1) {
-    return Show(args[0]);
-  }
-  if (command == "moves" && args.size() == 1) {
-    return Moves(args[0]);
-  }
-  if (command == "difficulty" && !args.empty()) {
-    return Difficulty(args, budgetSeconds);
-  }
-  if (command == "centre") {
-    return Centre(args);
-  }
-  if (command == "gen") {
-    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs));
-    return result == 2 ? Usage() : result;
-  }
+  Report("no command " + name);
   return Usage();
 }

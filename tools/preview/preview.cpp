@@ -163,7 +163,7 @@ bool SetUpPreviewLevel(const PreviewRequest& request) {
     return false;
   }
   ShowBoardInModel(parsed->solved);
-  ComposeLevelBackdrop();
+  ComposeLevelBackdrop(LevelProgress, LevelCount);
   return true;
 }
 
