@@ -10,7 +10,6 @@
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/shadowed_text.h"
-#include "level_library/safe_area.h"
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
@@ -28,9 +27,6 @@ constexpr Rgb HoldBackHover{255, 0, 0};
 constexpr Rgb MarkColour{255, 200, 60};
 constexpr Rgb WorkingColour{140, 200, 255};
 constexpr int FreeNodeRingAlpha = 90;
-constexpr Rgb SafePositionColour{200, 225, 255};
-constexpr Rgb OutsidePositionColour{70, 70, 80};
-constexpr std::int64_t PositionDotRadius = 3;
 constexpr Rgb PanelColour{14, 18, 34};
 // Room kept free at each side of the top lines for the level caption in the corner.
 constexpr std::int64_t CaptionRoom = 150;
@@ -159,22 +155,7 @@ void DrawFittingLine(const std::string& text, std::int64_t top, Rgb colour) {
   DrawCentredLine(fits ? FontId::Large : FontId::Small, text, top, colour);
 }
 
-// Every lattice position without a node shows as a dot to click: pale inside the safe area, dim
-// outside it, where some display from 1280 x 720 up cuts a piece.
-void DrawLatticePositions() {
-  const Board& shown = StartOf(Editor.level);
-  for (std::int64_t index = 0; index < GridCells; ++index) {
-    const GridCell cell = CellAt(index);
-    if (shown[cell] == NoNode) {
-      const ScreenPoint centre = NodeCentre(cell.column, cell.row);
-      DrawDisc(centre.x, centre.y, PositionDotRadius,
-               CellPlayable(cell) ? SafePositionColour : OutsidePositionColour);
-    }
-  }
-}
-
 void DrawEditingFrame() {
-  DrawLatticePositions();
   DrawFreeNodeRings();
   DrawHoverRing(FrameInput.MouseX, FrameInput.MouseY);
   AdvanceGlowPulse();

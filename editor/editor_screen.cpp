@@ -11,6 +11,8 @@
 #include "editor/search_worker.h"
 #include "frame_parts/input_sample.h"
 #include "level_library/model_view.h"
+#include "level_library/safe_area.h"
+#include "model/board.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
@@ -23,6 +25,24 @@ struct ComposedBackdrop {
   std::int64_t count = -1;
 };
 ComposedBackdrop Composed;
+
+constexpr Rgb SafePositionColour{200, 225, 255};
+constexpr Rgb OutsidePositionColour{90, 90, 100};
+constexpr std::int64_t PositionDotRadius = 2;
+
+// Every lattice position without a node shows as a dot to click, composed into the backdrop: pale
+// inside the safe area, dim outside it, where some display from 1280 x 720 up cuts a piece.
+void DrawLatticePositions() {
+  const Board& shown = StartOf(Editor.level);
+  for (std::int64_t index = 0; index < GridCells; ++index) {
+    const GridCell cell = CellAt(index);
+    if (shown[cell] == NoNode) {
+      const ScreenPoint centre = NodeCentre(cell.column, cell.row);
+      DrawDisc(centre.x, centre.y, PositionDotRadius,
+               CellPlayable(cell) ? SafePositionColour : OutsidePositionColour);
+    }
+  }
+}
 
 // The level count the caption shows: a new level already counts, as the game will once it is saved.
 std::int64_t CaptionCount() {
@@ -37,7 +57,7 @@ void ShowLevel() {
                          Composed.count != CaptionCount();
   ShowBoardInModel(shown);
   if (recompose) {
-    ComposeLevelBackdrop(Editor.levelNumber, CaptionCount());
+    ComposeLevelBackdrop(Editor.levelNumber, CaptionCount(), DrawLatticePositions);
     Composed = {Editor.levelNumber, CaptionCount()};
   }
 }

@@ -115,7 +115,8 @@ std::string LevelPicturePath(std::int64_t level) {
   return "images/" + std::to_string((level + 1) % 8) + ".jpg";
 }
 
-void ComposeLevelBackdrop(std::int64_t level, std::int64_t levelCount) {
+void ComposeLevelBackdrop(std::int64_t level, std::int64_t levelCount,
+                          const std::function<void()>& drawAbove) {
   BeginComposition(SpriteId::Backdrop);
   ClearScreen(FillColour);
   DrawLevelPicture(level);
@@ -124,5 +125,8 @@ void ComposeLevelBackdrop(std::int64_t level, std::int64_t levelCount) {
   DrawBoardEdges();
   DrawNodeDiscs();
   DrawCornerCaptions(level, levelCount);
+  if (drawAbove) {
+    drawAbove();
+  }
   CaptureComposition();
 }
