@@ -14,6 +14,7 @@
 #include "level_library/generator.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
+#include "level_library/safe_area.h"
 #include "level_library/solver.h"
 
 namespace {
@@ -139,16 +140,16 @@ void ProveLargestSafeAreaLevelUnique(benchmark::State& state) {
 }
 BENCHMARK(ProveLargestSafeAreaLevelUnique)->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// Generating the largest safe-area levels (35 pieces, 36 nodes) from seeds 1..2 in turn, both
-// mending.
+// Generating the largest safe-area levels (a piece on every one of its positions, as the editor's
+// G and the level tool's gen make them) from seeds 1..2 in turn, both mending.
 void GenerateLargestSafeAreaLevel(benchmark::State& state) {
   std::uint32_t seed = 0;
   int made = 0;
   auto settings = [&] {
     GeneratorSettings packed;
     packed.seed = 1 + seed % 2;
-    packed.nodes = 36;
-    packed.pieces = 35;
+    packed.nodes = SafeAreaSize();
+    packed.pieces = SafeAreaSize();
     return packed;
   };
   Compare(
@@ -163,6 +164,7 @@ void GenerateLargestSafeAreaLevel(benchmark::State& state) {
         ++seed;
       });
   state.counters["made"] = made;
+  state.counters["pieces"] = SafeAreaSize();
 }
 BENCHMARK(GenerateLargestSafeAreaLevel)->Iterations(4)->Unit(benchmark::kMillisecond);
 
