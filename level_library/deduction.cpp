@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 
 #include "model/board.h"
 
@@ -28,8 +29,9 @@ std::array<OptionSet, 6> OptionsWithArm() {
 
 const std::array<OptionSet, 6> WithArm = OptionsWithArm();
 
+// One option left. (Cheaper than a population count, which not every processor has.)
 bool Single(OptionSet options) {
-  return std::has_single_bit(options);
+  return options != 0 && (options & (options - 1)) == 0;
 }
 
 std::string NodeText(const SearchBoard& board, int node) {
@@ -166,6 +168,39 @@ bool KindSingle(DeductionState& state) {
   return false;
 }
 
+// Up to three indices (of nodes or masks) taken together.
+struct Group {
+  std::array<int, 3> members{};
+  int size = 0;
+  bool Has(int member) const {
+    return std::find(members.begin(), members.begin() + size, member) != members.begin() + size;
+  }
+};
+
+// Calls `apply` on every group of `size` (2 or 3) of the candidates, in order, until it returns
+// true; true when it did.
+template <typename Apply>
+bool EachGroup(const std::vector<int>& candidates, int size, Apply apply) {
+  const int count = static_cast<int>(candidates.size());
+  const auto at = [&](int i) { return candidates[static_cast<std::size_t>(i)]; };
+  for (int a = 0; a < count; ++a) {
+    for (int b = a + 1; b < count; ++b) {
+      if (size == 2) {
+        if (apply(Group{{at(a), at(b), 0}, 2})) {
+          return true;
+        }
+        continue;
+      }
+      for (int c = b + 1; c < count; ++c) {
+        if (apply(Group{{at(a), at(b), at(c)}, 3})) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 // `size` unsettled nodes whose options together have exactly `size` copies left: those copies are
 // theirs, so no other node may take them.
 bool NodeSubset(const SearchBoard& board, DeductionState& state, int size) {
@@ -177,15 +212,16 @@ bool NodeSubset(const SearchBoard& board, DeductionState& state, int size) {
       small.push_back(static_cast<int>(n));
     }
   }
-  const int count = static_cast<int>(small.size());
-  auto apply = [&](const std::vector<int>& group) {
+  return EachGroup(small, size, [&](const Group& group) {
     OptionSet together = 0;
-    for (int n : group) {
-      together |= state.options[static_cast<std::size_t>(n)];
+    for (int i = 0; i < group.size; ++i) {
+      together |=
+          state.options[static_cast<std::size_t>(group.members[static_cast<std::size_t>(i)])];
     }
     const int copies = CopiesOf(left, together);
     if (copies < size) {
-      state.contradiction = NodeList(board, group) + " need " + std::to_string(size) +
+      std::vector<int> nodes(group.members.begin(), group.members.begin() + group.size);
+      state.contradiction = "nodes " + NodeList(board, nodes) + " need " + std::to_string(size) +
                             " pieces but only " + std::to_string(copies) + " fit them";
       return true;
     }
@@ -194,96 +230,68 @@ bool NodeSubset(const SearchBoard& board, DeductionState& state, int size) {
     }
     bool narrowed = false;
     for (std::size_t n = 0; n < state.options.size(); ++n) {
-      const bool inGroup =
-          std::find(group.begin(), group.end(), static_cast<int>(n)) != group.end();
-      if (!inGroup && !Single(state.options[n]) && (state.options[n] & together) != 0) {
+      if (!group.Has(static_cast<int>(n)) && !Single(state.options[n]) &&
+          (state.options[n] & together) != 0) {
         state.options[n] &= ~together;
         narrowed = true;
       }
     }
     return narrowed;
-  };
-  for (int a = 0; a < count; ++a) {
-    for (int b = a + 1; b < count; ++b) {
-      if (size == 2) {
-        if (apply({small[a], small[b]})) {
-          return true;
-        }
-        continue;
-      }
-      for (int c = b + 1; c < count; ++c) {
-        if (apply({small[a], small[b], small[c]})) {
-          return true;
-        }
-      }
-    }
-  }
-  return false;
+  });
 }
 
 // `size` pieces whose copies left can stand only on exactly as many unsettled nodes: those nodes
 // take nothing else.
 bool KindSubset(const SearchBoard& /*board*/, DeductionState& state, int size) {
+  using NodeSet = std::bitset<GridCells>;
   const std::array<int, 64> left = Remaining(state);
+  std::array<NodeSet, 64> room{};  // per mask: the unsettled nodes that allow it
   std::vector<int> masks;
+  for (std::size_t n = 0; n < state.options.size(); ++n) {
+    if (!Single(state.options[n])) {
+      for (OptionSet rest = state.options[n]; rest != 0; rest &= rest - 1) {
+        room[static_cast<std::size_t>(std::countr_zero(rest))].set(n);
+      }
+    }
+  }
   for (int mask = 0; mask < 64; ++mask) {
     if (left[static_cast<std::size_t>(mask)] > 0) {
       masks.push_back(mask);
     }
   }
-  const int count = static_cast<int>(masks.size());
-  auto apply = [&](const std::vector<int>& group) {
+  return EachGroup(masks, size, [&](const Group& group) {
     OptionSet kinds = 0;
     int copies = 0;
-    for (int mask : group) {
+    NodeSet where;
+    for (int i = 0; i < group.size; ++i) {
+      const auto mask = static_cast<std::size_t>(group.members[static_cast<std::size_t>(i)]);
       kinds |= OptionSet{1} << mask;
-      copies += left[static_cast<std::size_t>(mask)];
+      copies += left[mask];
+      where |= room[mask];
     }
-    std::vector<int> room;
-    for (std::size_t n = 0; n < state.options.size(); ++n) {
-      if (!Single(state.options[n]) && (state.options[n] & kinds) != 0) {
-        room.push_back(static_cast<int>(n));
-      }
-    }
-    if (static_cast<int>(room.size()) < copies) {
+    const int nodes = static_cast<int>(where.count());
+    if (nodes < copies) {
       std::string pieces;
-      for (std::size_t i = 0; i < group.size(); ++i) {
-        pieces += (i == 0 ? "the " : (i + 1 == group.size() ? " and the " : ", the ")) +
-                  PieceWords(group[i], left[static_cast<std::size_t>(group[i])]);
+      for (int i = 0; i < group.size; ++i) {
+        const int mask = group.members[static_cast<std::size_t>(i)];
+        pieces += (i == 0 ? "the " : (i + 1 == group.size ? " and the " : ", the ")) +
+                  PieceWords(mask, left[static_cast<std::size_t>(mask)]);
       }
-      state.contradiction =
-          pieces + " have only " + Count(static_cast<int>(room.size()), "node", "nodes") + " left";
+      state.contradiction = pieces + " have only " + Count(nodes, "node", "nodes") + " left";
       return true;
     }
-    if (static_cast<int>(room.size()) > copies) {
+    if (nodes > copies) {
       return false;
     }
     bool narrowed = false;
-    for (int n : room) {
-      OptionSet& options = state.options[static_cast<std::size_t>(n)];
-      if ((options & ~kinds) != 0) {
-        options &= kinds;
+    for (std::size_t n = 0; n < state.options.size(); ++n) {
+      if (where.test(n) && (state.options[n] & ~kinds) != 0) {
+        state.options[n] &= kinds;
         narrowed = true;
       }
     }
     return narrowed;
-  };
-  for (int a = 0; a < count; ++a) {
-    for (int b = a + 1; b < count; ++b) {
-      if (size == 2) {
-        if (apply({masks[a], masks[b]})) {
-          return true;
-        }
-        continue;
-      }
-      for (int c = b + 1; c < count; ++c) {
-        if (apply({masks[a], masks[b], masks[c]})) {
-          return true;
-        }
-      }
-    }
-  }
-  return false;
+  });
 }
 
 }  // namespace
@@ -372,6 +380,13 @@ std::optional<Technique> Deduce(const SearchBoard& board, DeductionState& state,
     }
   }
   return std::nullopt;
+}
+
+bool CheckContradiction(const SearchBoard& board, DeductionState& state) {
+  if (!state.contradiction) {
+    state.contradiction = FindContradiction(board, state);
+  }
+  return state.contradiction.has_value();
 }
 
 void Choose(DeductionState& state, int node, int mask) {

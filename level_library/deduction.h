@@ -45,6 +45,10 @@ DeductionState StartDeduction(const SearchBoard& board, int& armsToNothing);
 std::optional<Technique> Deduce(const SearchBoard& board, DeductionState& state,
                                 DeductionReach reach);
 
+// Looks for a contradiction in the options as they stand (a node without options, a piece with
+// fewer nodes than copies), and records it; true when there is one.
+bool CheckContradiction(const SearchBoard& board, DeductionState& state);
+
 // Fixes node `node` to the piece `mask` (0: free), as a trial or a guess does.
 void Choose(DeductionState& state, int node, int mask);
 

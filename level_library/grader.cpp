@@ -3,8 +3,9 @@
 // Deductions (singles, then subsets) run until none applies. Then a "what if" trial fixes one
 // option on one node and deduces on; a trial that ends in a contradiction removes that option. Of
 // all the trials that contradict, the one with the shortest chain is the one a person finds, so
-// that one is taken and deduction starts again. Only when no trial contradicts does the grader
-// guess: it fixes an option on the node with the fewest and searches on, deducing at every step.
+// that one is taken (nearly: see ShortTrial) and deduction starts again. Only when no trial
+// contradicts does the grader guess: it fixes an option on the node with the fewest and searches
+// on, deducing at every step.
 #include "level_library/grader.h"
 
 #include <algorithm>
@@ -38,13 +39,17 @@ class Grader {
   SearchEnd End() const { return watch_.End(); }
   void Publish() { watch_.Publish(steps_); }
 
-  // Deduces until nothing applies, a contradiction is found, the grading must stop, or more than
-  // `most` deductions were made; counts the techniques into `counts` when given. Returns the
+  // Deduces until nothing applies, a contradiction is found, the grading must stop, or `most`
+  // deductions were made; counts the techniques into `counts` when given. Returns the
   // number of deductions made.
   int Propagate(DeductionState& state, std::array<int, TechniqueCount>* counts,
                 int most = 1 << 30) {
     int made = 0;
-    while (made <= most) {
+    for (;;) {
+      if (made == most) {
+        CheckContradiction(board_, state);
+        break;
+      }
       const std::optional<Technique> used = Deduce(board_, state, DeductionReach::Subsets);
       if (!used) {
         if (matching_ && !state.contradiction) {
@@ -63,32 +68,42 @@ class Grader {
     return made;
   }
 
-  // The trial with the shortest chain to a contradiction, if any trial contradicts.
-  std::optional<Trial> ShortestTrial(const DeductionState& state) {
-    std::optional<Trial> best;
+  // A trial with a short chain to a contradiction, if any trial contradicts: the first one (nodes
+  // with fewer options first) whose chain fits a bound that doubles from 2 until one fits, so the
+  // chain taken is at most twice the shortest. Trials that run past the bound are cut off there.
+  std::optional<Trial> ShortTrial(const DeductionState& state) {
+    std::vector<int> order;
     for (std::size_t n = 0; n < state.options.size(); ++n) {
-      const OptionSet options = state.options[n];
-      if (std::has_single_bit(options)) {
-        continue;
-      }
-      for (OptionSet rest = options; rest != 0; rest &= rest - 1) {
-        DeductionState trial = state;
-        const int mask = std::countr_zero(rest);
-        Choose(trial, static_cast<int>(n), mask);
-        const int most = best ? best->chain - 2 : 1 << 30;
-        const int made = Propagate(trial, nullptr, most);
-        if (Stopped()) {
-          return std::nullopt;
-        }
-        if (trial.contradiction && (!best || made + 1 < best->chain)) {
-          best = Trial{static_cast<int>(n), mask, made + 1};
-          if (best->chain == 1) {
-            return best;
-          }
-        }
+      if (!std::has_single_bit(state.options[n])) {
+        order.push_back(static_cast<int>(n));
       }
     }
-    return best;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return std::popcount(state.options[static_cast<std::size_t>(a)]) <
+             std::popcount(state.options[static_cast<std::size_t>(b)]);
+    });
+    for (int bound = 2;; bound *= 2) {
+      bool cutOff = false;  // some trial ran past the bound: a longer bound may still find one
+      for (int n : order) {
+        for (OptionSet rest = state.options[static_cast<std::size_t>(n)]; rest != 0;
+             rest &= rest - 1) {
+          DeductionState trial = state;
+          const int mask = std::countr_zero(rest);
+          Choose(trial, n, mask);
+          const int made = Propagate(trial, nullptr, bound - 1);
+          if (Stopped()) {
+            return std::nullopt;
+          }
+          if (trial.contradiction) {
+            return Trial{n, mask, made + 1};
+          }
+          cutOff = cutOff || made == bound - 1;
+        }
+      }
+      if (!cutOff) {
+        return std::nullopt;
+      }
+    }
   }
 
   // Guesses on the node with the fewest options, deducing after each guess, until the state
@@ -199,7 +214,7 @@ Grade GradeLevel(const Board& board, SearchControl* control) {
     if (grader.Stopped() || state.contradiction || Settled(state)) {
       break;
     }
-    const std::optional<Trial> trial = grader.ShortestTrial(state);
+    const std::optional<Trial> trial = grader.ShortTrial(state);
     if (!trial) {
       break;
     }
