@@ -6,7 +6,6 @@
 // standard output through Answer.
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "level_library/centre.h"
-#include "level_library/difficulty_curve.h"
+#include "level_library/difficulty_report.h"
 #include "level_library/generator.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
@@ -270,46 +269,23 @@ int Moves(const std::vector<std::string>& args, const Options&) {
   return 0;
 }
 
-// One line per level in the order given, then the curve: the rank correlation of order and effort
-// and the levels that are less than a third as hard as the one before. A level whose search runs
-// out of its budget has no effort to rank, so the curve is left out.
+// The grader's report: each level's tier, technique counts and score, then the curve rules.
 int Difficulty(const std::vector<std::string>& paths, const Options& options) {
-  std::vector<std::int64_t> efforts;
-  int failures = 0;
+  std::vector<GradedLevel> graded;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
       return 1;
     }
     BudgetedControl budget(options.budgetSeconds);
-    const SolveResult result = SolveLevel(level->start, 1000, &budget.control);
-    if (result.end != SearchEnd::Finished) {
-      Answer(path + ": could not measure the difficulty within " + Seconds(options.budgetSeconds) +
-             " (explored " + std::to_string(result.explored) + " so far)\n");
-      ++failures;
-      continue;
+    graded.push_back({path, GradeLevel(level->start, &budget.control)});
+  }
+  Answer(DifficultyReport(graded));
+  for (const GradedLevel& level : graded) {
+    if (level.grade.outcome != Grade::Outcome::Solved) {
+      return 1;
     }
-    Answer(path + " nodes " + std::to_string(NodeCells(level->start).size()) + " pieces " +
-           std::to_string(PieceMasks(level->start).size()) + " solutions " +
-           std::to_string(result.solutions) + " explored " + std::to_string(result.explored) +
-           "\n");
-    efforts.push_back(result.explored);
   }
-  if (failures > 0) {
-    return 1;
-  }
-  char correlation[96];
-  std::snprintf(correlation, sizeof correlation,
-                "rank correlation (Spearman) of level order and effort: %.4f\n",
-                RankCorrelation(efforts));
-  std::string text = correlation;
-  text += "levels from " + std::to_string(FirstLevelWithoutSteepDrops) +
-          " on less than a third as hard as the one before:";
-  const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
-  for (int level : drops) {
-    text += " " + std::to_string(level);
-  }
-  Answer(text + (drops.empty() ? " none\n" : "\n"));
   return 0;
 }
 
@@ -456,7 +432,7 @@ const std::vector<Command>& Commands() {
       {"moves", "<source.txt>", "the replay moves that form a source's start, as node pairs",
        "moves content/levels/level_01.txt", 1, 1, false, false, Moves},
       {"difficulty", "<file>... [--budget S]",
-       "search effort per level, one line each, then the rank correlation of order and effort",
+       "the grader's tier, technique counts and score per level, then the curve rules",
        "difficulty content/levels/*.txt", 1, -1, true, false, Difficulty},
       {"centre", "<source.txt>...",
        "move each level to the screen's middle (rewrites the sources, comments kept)",
