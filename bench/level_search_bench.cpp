@@ -14,6 +14,7 @@
 #include "level_library/generator.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
 #include "level_library/safe_area.h"
 #include "level_library/solver.h"
 
@@ -93,6 +94,44 @@ Board FortyPiecesUnformable() {
   board[GridCell{6, 2}] &= ~8;
   return board;
 }
+
+// Eight pieces in the safe area whose arms pair up and which have room, so counting passes them,
+// but which no arrangement forms: two nodes need the one piece with an up-left arm.
+Board EightPiecesUnformable() {
+  const Outcome<LevelSource> parsed = ParseLevelText(
+      "name: Unformable\n"
+      "start:\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .  34   5   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .  32  33   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .  24   6   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   4  24   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+      "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n");
+  return parsed ? parsed->start : Board{};
+}
+
+// "No arrangement": the proof searched to its end (old) beside the instant refusals, counting and
+// deduction (new), which the editor and the level tool now ask before any search.
+void RefuseUnformableLevel(benchmark::State& state, const Board& board) {
+  bool refused = false;
+  Compare(
+      state, [&] { benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions); },
+      [&] { refused = QuickRefusal(board).has_value(); });
+  state.counters["refused"] = refused ? 1 : 0;
+  state.counters["pieces"] = static_cast<double>(PieceMasks(board).size());
+}
+void RefuseEightPieceUnformableLevel(benchmark::State& state) {
+  RefuseUnformableLevel(state, EightPiecesUnformable());
+}
+BENCHMARK(RefuseEightPieceUnformableLevel)->Iterations(9)->Unit(benchmark::kMillisecond);
+void RefuseFortyPieceUnformableLevel(benchmark::State& state) {
+  RefuseUnformableLevel(state, FortyPiecesUnformable());
+}
+BENCHMARK(RefuseFortyPieceUnformableLevel)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void ProveFortyPieceLevelUnique(benchmark::State& state) {
   const Board board = FortyPieceLevel();

@@ -42,7 +42,8 @@ std::string SummaryText(const Board& judged) {
       (measured ? ", difficulty " : ", difficulty over ") + std::to_string(summary.effort);
   switch (summary.uniqueness) {
     case Uniqueness::Unique:
-      return "unique solution" + difficulty;
+      return "unique solution" + difficulty +
+             (summary.verdict.empty() ? std::string() : ", " + summary.verdict);
     case Uniqueness::Several:
       return "more than one solution" + difficulty;
     case Uniqueness::None:

@@ -161,6 +161,12 @@ void SaveAction(bool confirmed) {
     return;
   }
   const EditorLevel level = Editor.level;
+  // A level that counting or deduction refuses is answered at once, before any search.
+  if (const std::optional<std::string> why = QuickRefusal(StartOf(level));
+      why && !PieceMasks(StartOf(level)).empty()) {
+    SayMessage("Not saved: " + *why, MessageTone::Bad);
+    return;
+  }
   StartSearch("Checking the level before saving",
               [level, confirmed](SearchControl& control) -> SearchOutcome {
                 const SaveVerdict verdict = JudgeSave(level, &control);
@@ -190,7 +196,8 @@ void SayVerdict(const StartSummary& summary, bool asked) {
                                        : "No arrangement forms it: " + summary.refusal,
                MessageTone::Bad);
   } else if (asked && summary.uniqueness == Uniqueness::Unique) {
-    SayMessage("Proven: one arrangement forms it, difficulty " + std::to_string(summary.effort),
+    SayMessage("Proven: one arrangement forms it, difficulty " + std::to_string(summary.effort) +
+                   (summary.verdict.empty() ? std::string() : ", " + summary.verdict),
                MessageTone::Good);
   }
 }

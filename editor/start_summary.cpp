@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "level_library/grader.h"
 #include "level_library/proof.h"
 #include "level_library/quick_refusal.h"
 #include "level_library/solver.h"
@@ -56,6 +57,12 @@ StartSummary SummariseStart(const Board& start, const Board& picture, SearchCont
     const SolveResult solved = SolveLevel(start, 2, &control);
     summary.difficultyEnd = solved.end;
     summary.effort = solved.explored;
+  }
+  if (summary.uniqueness == Uniqueness::Unique) {
+    const Grade grade = GradeLevel(start, &control);
+    if (grade.outcome == Grade::Outcome::Solved) {
+      summary.verdict = GradeVerdict(grade);
+    }
   }
   return summary;
 }

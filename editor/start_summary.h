@@ -24,6 +24,9 @@ struct StartSummary {
   Board second;
   std::vector<GridCell> differing;
   std::string refusal;  // why the start can be told to have no arrangement without a search
+  // With Unique: how a person would solve it, as the grader says ("solved by reasoning", "needs 3
+  // what-if steps", "needs guessing"); empty when the grader ran out of time.
+  std::string verdict;
   bool operator==(const StartSummary&) const = default;
 };
 // The instant refusals (counting and deduction), then the proof and the difficulty.

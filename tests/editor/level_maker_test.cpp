@@ -18,6 +18,7 @@
 #include "editor/editor_state.h"
 #include "editor/recovery.h"
 #include "editor/run_editor.h"
+#include "editor/search_worker.h"
 #include "frame/one_game_lock.h"
 #include "frame_parts/screen_layout.h"
 #include "level_library/proof.h"
@@ -105,6 +106,47 @@ TEST(LevelMakerTest, ACountThatCannotFitSaysWhyAndNamesTheLargest) {
             std::string::npos)
       << said;
   EXPECT_EQ(Editor.level.picture, Board{}) << "nothing generated";
+}
+
+// Eight pieces whose arms pair up by direction and which have room, so counting passes them; yet
+// deduction shows that two nodes would need the one piece with an up-left arm.
+constexpr const char* UnformableSource =
+    "name: Unformable\n"
+    "start:\n"
+    "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+    "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+    "   .   .   .   .   .   .  34   5   .   .   .   .   .   .   .\n"
+    "     .   .   .   .   .   .  32  33   .   .   .   .   .   .   .\n"
+    "   .   .   .   .   .   .  24   6   .   .   .   .   .   .   .\n"
+    "     .   .   .   .   .   .   4  24   .   .   .   .   .   .   .\n"
+    "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+    "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+    "   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n"
+    "     .   .   .   .   .   .   .   .   .   .   .   .   .   .   .\n";
+
+// Opened from a file without its picture, the level is refused with the reason at once: neither
+// the search for its formed picture nor the proof of its start is started.
+TEST(LevelMakerTest, AnUnformableLevelThatCountingPassesIsRefusedWithAReasonBeforeAnySearch) {
+  ResetHeadlessForEditor();
+  TemporaryGameFolder folder;
+  std::ofstream("unformable.txt") << UnformableSource;
+  // Every frame as it is presented, without waiting for a search to end.
+  bool searched = false;
+  std::vector<std::string> messages;
+  headless::SetFrameObserver([&](const Image&, std::int64_t) {
+    searched = searched || SearchRunning();
+    messages.push_back(Editor.message);
+  });
+  headless::Hover(960, 540);
+  headless::Hover(960, 540);
+  LeaveWithoutSaving();
+  ASSERT_EQ(RunEditor({".", "unformable.txt"}), 0);
+  EXPECT_FALSE(searched);
+  ASSERT_FALSE(messages.empty());
+  const std::string reason = "2 nodes need the piece with an arm up-left";
+  EXPECT_EQ(messages.front(), "No arrangement forms it: " + reason);
+  EXPECT_EQ(Editor.summary.uniqueness, Uniqueness::None);
+  EXPECT_EQ(Editor.summary.refusal, reason);
 }
 
 // A recovery file larger than the limit: the write fails as on a full disk, and the editor goes on.
