@@ -19,7 +19,7 @@ function(quorvane_include_rules target)
     list(APPEND paths platform/rgb.h)
   endif()
   # The one result shape of work that can fail for a reason is for every folder.
-  list(APPEND paths platform/outcome.h)
+  list(APPEND paths platform/system/outcome.h)
   list(REMOVE_DUPLICATES paths)
   foreach(path IN LISTS paths)
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})
