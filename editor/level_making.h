@@ -9,7 +9,7 @@
 
 #include "editor/editor_level.h"
 #include "level_library/search_control.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // Shuffles the pieces of a formed picture over its nodes, from the level's shuffle seed, into a
 // start that is not formed, and moves the seed on; or says why there is no such start.

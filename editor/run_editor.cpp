@@ -15,9 +15,9 @@
 #include "frame_parts/version.h"
 #include "model/board.h"
 #include "model/level_files.h"
-#include "platform/common/atomic_file.h"
-#include "platform/common/report.h"
 #include "platform/platform.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/report.h"
 
 int RunEditor(const std::vector<std::string>& arguments) {
   const ReportingAs editor("quorvane-editor");
