@@ -44,7 +44,8 @@ int RunEditor(const std::vector<std::string>& arguments) {
   // Taken before the display opens: a second editor opens no window and writes nothing.
   const OneEditorLock lock;
   if (!lock.Held()) {
-    Report("another level editor is already working in " + parsed.folder +
+    Report("another level editor is already working in " +
+           std::filesystem::current_path(error).string() +
            "; only one may edit a game folder at a time");
     return 0;
   }
