@@ -57,9 +57,8 @@ void Store(const EditorLevel& level, const LevelSource& source) {
   // The game plays the level from now on, whatever became of its source.
   Editor.saved = level;
   Editor.openedFile.clear();
-  if (Editor.levelNumber > LevelCount) {
-    LevelCount = Editor.levelNumber;
-  }
+  // The folder's count grows by the new level, counted as the game counts it.
+  CountLevelFiles();
   if (!stored.sourceWritten) {
     SayMessage("Saved " + levelFile + ", but not its source: " + stored.error, MessageTone::Bad);
     return;
