@@ -338,3 +338,27 @@ TEST(LevelMakerTest, TheEditorsLinesNeverCoverThePieceUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marks on positions the display does not show whole are listed by position in the message line.
+TEST(LevelMakerTest, MarksTheDisplayDoesNotShowAreListedByPosition) {
+  const struct {
+    Display display;
+    std::vector<GridCell> marks;
+    const char* listed;
+  } cases[] = {
+      {{1920, 1080}, {{7, 4}, {8, 4}}, ""},
+      {{1366, 768}, {{7, 0}, {7, 4}, {14, 9}}, "; not on this display: (7, 0), (14, 9)"},
+      {{1280, 720}, {{0, 4}}, "; not on this display: (0, 4)"},
+  };
+  for (const auto& c : cases) {
+    ComputeScreenLayout(c.display.width, c.display.height);
+    InitBoardGeometry(c.display.width, c.display.height);
+    EXPECT_EQ(UnseenMarksText(c.marks), c.listed) << DisplayName(c.display);
+  }
+  ComputeScreenLayout(1920, 1080);
+  InitBoardGeometry(1920, 1080);
+}
+
+}  // namespace
