@@ -2,6 +2,10 @@
 // hand, and the refusal its deductions give.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "level_library/generator.h"
+#include "level_library/grade_aim.h"
 #include "level_library/grader.h"
 #include "level_library/level_text.h"
 #include "level_library/quick_refusal.h"
@@ -119,9 +123,16 @@ TEST(Grader, FindsTheOnlyArrangementOfALevel) {
 }
 
 TEST(Grader, SaysWhenNoArrangementFormsTheBoard) {
-  const Grade grade = GradeLevel(UnformableThirtyNodes());
-  EXPECT_EQ(grade.outcome, Grade::Outcome::NoArrangement);
-  EXPECT_EQ(GradeVerdict(grade).rfind("no arrangement forms it: ", 0), 0u) << GradeVerdict(grade);
+  // Deduction contradicts at once on the first; only guessing to the end shows the second.
+  const Grade deduced =
+      GradeLevel(Holding({{{6, 3}, 16}, {{6, 4}, 33}, {{7, 3}, 2}, {{7, 4}, 12}}));
+  EXPECT_EQ(deduced.outcome, Grade::Outcome::NoArrangement);
+  EXPECT_EQ(GradeVerdict(deduced),
+            "no arrangement forms it: nodes (6, 3) and (6, 4) can each take only the piece with an "
+            "arm right");
+  const Grade guessed = GradeLevel(UnformableThirtyNodes());
+  EXPECT_EQ(guessed.outcome, Grade::Outcome::NoArrangement);
+  EXPECT_EQ(guessed.tier, Tier::Guess);
 }
 
 TEST(Grader, StopsWhenCancelled) {
@@ -161,6 +172,64 @@ TEST(DeductionRefusal, RefusesWhatDeductionShowsCannotBeFormed) {
     if (reason) {
       EXPECT_EQ(SolveLevel(c.board, 1).solutions, 0) << c.what;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GradeAim, ReadsTheLevelToolsTierAndScoreOptions) {
+  struct Case {
+    const char* tier;
+    const char* scores;
+    bool ok;
+    Tier lowest;
+    Tier highest;
+    double least;
+    double most;
+  };
+  const Case cases[] = {
+      {"reasoning", "10-40", true, Tier::Singles, Tier::Subsets, 10, 40},
+      {"whatif", "100-", true, Tier::WhatIf, Tier::WhatIf, 100, 1e300},
+      {"subsets", "-30.5", true, Tier::Subsets, Tier::Subsets, 0, 30.5},
+      {"guess", "5-5", true, Tier::Guess, Tier::Guess, 5, 5},
+      {"what-if", "1-2", false, Tier::Singles, Tier::Guess, 0, 1e300},
+      {"singles", "40-10", false, Tier::Singles, Tier::Singles, 0, 1e300},
+      {"singles", "ten", false, Tier::Singles, Tier::Singles, 0, 1e300},
+  };
+  for (const Case& c : cases) {
+    GradeAim aim;
+    const bool ok = AimAtTier(c.tier, aim) && AimAtScores(c.scores, aim);
+    EXPECT_EQ(ok, c.ok) << c.tier << " " << c.scores;
+    EXPECT_EQ(aim.lowest, c.lowest) << c.tier;
+    EXPECT_EQ(aim.highest, c.highest) << c.tier;
+    if (ok) {
+      EXPECT_EQ(aim.leastScore, c.least) << c.scores;
+      EXPECT_EQ(aim.mostScore, c.most) << c.scores;
+    }
+  }
+}
+
+TEST(GradeAim, TheGeneratorMakesOnlyLevelsOfTheTierAndScoresAimedAt) {
+  for (auto [tier, least, most] :
+       {std::tuple{"subsets", 0.0, 1e300}, std::tuple{"whatif", 50.0, 300.0}}) {
+    GeneratorSettings settings;
+    settings.seed = 5;
+    settings.nodes = 12;
+    settings.pieces = 10;
+    settings.aim = GradeAim{};
+    ASSERT_TRUE(AimAtTier(tier, *settings.aim));
+    settings.aim->leastScore = least;
+    settings.aim->mostScore = most;
+    const auto generated = GenerateLevel(settings);
+    ASSERT_TRUE(generated) << tier;
+    ASSERT_TRUE(generated->grade) << tier;
+    // Graded afresh from its start, the level hits the aim too.
+    const Grade grade = GradeLevel(generated->level.start);
+    EXPECT_TRUE(settings.aim->Hits(grade))
+        << tier << " " << TierName(grade.tier) << " " << grade.score;
+    EXPECT_EQ(grade.score, generated->grade->score) << tier;
   }
 }
 
