@@ -44,8 +44,8 @@
 #include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
-#include "platform/common/atomic_file.h"
-#include "platform/common/report.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/report.h"
 
 namespace {
 
