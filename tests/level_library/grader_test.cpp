@@ -155,12 +155,15 @@ TEST(DeductionRefusal, RefusesWhatDeductionShowsCannotBeFormed) {
   const Case cases[] = {
       {"two nodes that only the one right-arm piece fits",
        Holding({{{6, 3}, 16}, {{6, 4}, 33}, {{7, 3}, 2}, {{7, 4}, 12}}),
+       "no arrangement forms it: "
        "nodes (6, 3) and (6, 4) can each take only the piece with an arm right"},
       {"a piece that fits nowhere",
        Holding({{{5, 3}, 0}, {{6, 3}, 0}, {{6, 4}, 20}, {{6, 5}, 36}, {{7, 4}, 32}, {{8, 3}, 2}}),
+       "no arrangement forms it: "
        "no node can take the piece with arms down-right and up-left"},
       {"more nodes must stay free than there are free nodes",
        Holding({{{5, 3}, 0}, {{5, 4}, 10}, {{6, 3}, 0}, {{6, 4}, 17}}),
+       "no arrangement forms it: "
        "nodes (5, 3), (5, 4) and (6, 3) must all stay free, but only 2 nodes are left free"},
       {"a formable chain", Chain(), ""},
       {"a level that needs a trial", OneTrial(), ""},

@@ -135,6 +135,10 @@ int Decompile(const std::string& path) {
   if (!level) {
     return 1;
   }
+  if (const auto reason = QuickRefusal(level->start)) {
+    Report(path + ": " + *reason);
+    return 1;
+  }
   const SolveResult result = SolveLevel(level->start, 1);
   if (!result.found.empty()) {
     level->solved = result.found.front();
