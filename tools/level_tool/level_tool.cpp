@@ -4,6 +4,7 @@
 // Every command that searches gives each search a budget (--budget SECONDS, 5 by default) and says
 // so when it runs out. Messages and problems go to standard error through report.h; answers go to
 // standard output through Answer.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "level_library/centre.h"
 #include "level_library/difficulty_report.h"
 #include "level_library/generator.h"
+#include "level_library/grade_aim.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
@@ -37,6 +39,9 @@ constexpr double DefaultBudgetSeconds = 5;
 struct Options {
   double budgetSeconds = DefaultBudgetSeconds;
   int repairs = 0;
+  // gen's aim at a grade (--tier, --score), and those options as given, for the "made by" line.
+  std::optional<GradeAim> aim;
+  std::string aimOptions;
 };
 
 // Every answer the tool gives goes out here, on standard output.
@@ -352,6 +357,7 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
     return 2;
   }
   GeneratorSettings settings;
+  settings.aim = options.aim;
   settings.seed = static_cast<std::uint32_t>(*seed);
   settings.nodes = static_cast<int>(*nodes);
   settings.pieces = static_cast<int>(*pieces);
@@ -360,9 +366,11 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
   BudgetedControl generation(options.budgetSeconds);
   auto generated = GenerateLevel(settings, &generation.control);
   if (!generated) {
+    const std::string what =
+        settings.aim ? "no unique layout with that grade found" : "no unique layout found";
     Report(StopReason(generation.control) == SearchEnd::Finished
-               ? std::string("no unique layout found for these settings")
-               : "no unique layout found within " + Seconds(options.budgetSeconds));
+               ? what + " for these settings"
+               : what + " within " + Seconds(options.budgetSeconds));
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
@@ -373,9 +381,17 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
   const std::string effort = measured.end == SearchEnd::Finished
                                  ? std::to_string(measured.explored)
                                  : "not measured within " + Seconds(options.budgetSeconds);
-  Answer(FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] + " " +
-                                               args[1] + " " + args[2] + " " + args[3] +
-                                               "\nsearch effort: " + effort));
+  std::string comment = "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
+                        args[2] + " " + args[3] + options.aimOptions + "\nsearch effort: " + effort;
+  if (generated->grade) {
+    std::ostringstream score;
+    score.setf(std::ios::fixed);
+    score.precision(1);
+    score << generated->grade->score;
+    comment += std::string("\ngrade: ") + TierName(generated->grade->tier) + ", score " +
+               score.str() + " (" + GradeVerdict(*generated->grade) + ")";
+  }
+  Answer(FormatLevelText(generated->level, comment));
   return 0;
 }
 
@@ -399,9 +415,40 @@ int SafeArea(const std::vector<std::string>&, const Options&) {
   return 0;
 }
 
+// Takes "NAME TEXT" out of the arguments into `text`; false when the option has no text.
+bool TakeText(std::vector<std::string>& args, const std::string& name, std::string& text) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) {
+    return true;
+  }
+  if (at + 1 == args.end()) {
+    return false;
+  }
+  text = *(at + 1);
+  args.erase(at, at + 2);
+  return true;
+}
+
+// gen's aim: --tier singles|subsets|reasoning|whatif|guess and --score MIN-MAX, both optional.
+bool TakeAim(std::vector<std::string>& args, Options& options) {
+  std::string tier;
+  std::string scores;
+  if (!TakeText(args, "--tier", tier) || !TakeText(args, "--score", scores)) {
+    return false;
+  }
+  if (tier.empty() && scores.empty()) {
+    return true;
+  }
+  options.aimOptions =
+      (tier.empty() ? "" : " --tier " + tier) + (scores.empty() ? "" : " --score " + scores);
+  options.aim = GradeAim{};
+  return (tier.empty() || AimAtTier(tier, *options.aim)) &&
+         (scores.empty() || AimAtScores(scores, *options.aim));
+}
+
 // One command of the tool: what it is called, the arguments it takes, what it does, an example,
 // how many plain arguments it needs (and at most; -1 for any number), whether it takes
-// --budget or --repairs, and the function that runs it.
+// --budget, --repairs or an aim (--tier, --score), and the function that runs it.
 struct Command {
   const char* name;
   const char* arguments;
@@ -411,38 +458,39 @@ struct Command {
   int mostArguments;
   bool budget;
   bool repairs;
+  bool aim;
   std::function<int(const std::vector<std::string>&, const Options&)> run;
 };
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"compile", "<source.txt> <level file>", "check a source and write its level file",
-       "compile content/levels/level_01.txt /tmp/puzzle_1", 2, 2, false, false, Compile},
+       "compile content/levels/level_01.txt /tmp/puzzle_1", 2, 2, false, false, false, Compile},
       {"decompile", "<level file> [--budget S]",
        "the source text of a level file, its solved grid found by search",
-       "decompile levels/puzzle_1", 1, 1, true, false, Decompile},
+       "decompile levels/puzzle_1", 1, 1, true, false, false, Decompile},
       {"check", "<file>... [--budget S]",
        "check sources (.txt) or level files, and that an arrangement forms each",
-       "check content/levels/*.txt", 1, -1, true, false, Check},
+       "check content/levels/*.txt", 1, -1, true, false, false, Check},
       {"solve", "<file> [limit] [--budget S]",
        "count the arrangements that form a level (up to limit, 1000 by default), show the first",
-       "solve levels/puzzle_1 2", 1, 2, true, false, Solve},
+       "solve levels/puzzle_1 2", 1, 2, true, false, false, Solve},
       {"show", "<file>", "draw a level's start, and its solved grid when it is a source",
-       "show content/levels/level_01.txt", 1, 1, false, false, Show},
+       "show content/levels/level_01.txt", 1, 1, false, false, false, Show},
       {"moves", "<source.txt>", "the replay moves that form a source's start, as node pairs",
-       "moves content/levels/level_01.txt", 1, 1, false, false, Moves},
+       "moves content/levels/level_01.txt", 1, 1, false, false, false, Moves},
       {"difficulty", "<file>... [--budget S]",
        "the grader's tier, technique counts and score per level, then the curve rules",
-       "difficulty content/levels/*.txt", 1, -1, true, false, Difficulty},
+       "difficulty content/levels/*.txt", 1, -1, true, false, false, Difficulty},
       {"centre", "<source.txt>...",
        "move each level to the screen's middle (rewrites the sources, comments kept)",
-       "centre content/levels/level_01.txt", 1, -1, false, false, Centre},
+       "centre content/levels/level_01.txt", 1, -1, false, false, false, Centre},
       {"gen", "<seed> <nodes> <pieces> <extra links %> [name] [--budget S] [--repairs N]",
        "generate a level with a unique solution in the safe area; --repairs mends an ambiguous "
        "layout up to N times (0 by default: each seed's level as it always was)",
-       "gen 1 10 8 30 \"First try\"", 4, 5, true, true, Generate},
+       "gen 1 10 8 30 \"First try\"", 4, 5, true, true, true, Generate},
       {"safe-area", "", "the positions a level may use, '#' on every display from 1280 x 720 up",
-       "safe-area", 0, 0, false, false, SafeArea},
+       "safe-area", 0, 0, false, false, false, SafeArea},
   };
   return commands;
 }
@@ -477,6 +525,10 @@ bool TakeOptions(const Command& command, std::vector<std::string>& args, Options
     return false;
   }
   options.repairs = static_cast<int>(repairs);
+  if (command.aim && !TakeAim(args, options)) {
+    Report("--tier needs singles, subsets, reasoning, whatif or guess; --score needs MIN-MAX");
+    return false;
+  }
   return true;
 }
 
