@@ -91,7 +91,7 @@ void TakeVerdict(const EditorLevel& level, const SaveVerdict& verdict, bool conf
 void FindPictureOfOpenedLevel() {
   const Board start = StartOf(Editor.level);
   // A start that counting or deduction refuses has no picture to look for.
-  if (const std::optional<std::string> why = QuickRefusal(start)) {
+  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
     SayMessage("No arrangement forms this start: " + *why + "; the picture is the start as it is",
                MessageTone::Bad);
     return;
@@ -161,7 +161,7 @@ void SaveAction(bool confirmed) {
   }
   const EditorLevel level = Editor.level;
   // A level that counting or deduction refuses is answered at once, before any search.
-  if (const std::optional<std::string> why = QuickRefusal(StartOf(level));
+  if (const std::optional<std::string> why = QuickRefusalReason(StartOf(level));
       why && !PieceMasks(StartOf(level)).empty()) {
     SayMessage("Not saved: " + *why, MessageTone::Bad);
     return;
@@ -207,7 +207,7 @@ void Judge(const Board& start, const Board& picture, bool asked) {
   Editor.summarisedStart = start;
   Editor.summary = {};
   Editor.steppedMark.reset();
-  if (const std::optional<std::string> why = QuickRefusal(start)) {
+  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
     Editor.summary.uniqueness = Uniqueness::None;
     Editor.summary.refusal = *why;
     SayVerdict(Editor.summary, asked);

@@ -36,7 +36,7 @@ void PickTwo(const SolveResult& result, const Board& start, const Board& picture
 
 StartSummary SummariseStart(const Board& start, const Board& picture, SearchControl& control) {
   StartSummary summary;
-  if (const std::optional<std::string> why = QuickRefusal(start)) {
+  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
     summary.uniqueness = Uniqueness::None;
     summary.refusal = *why;
     return summary;

@@ -16,3 +16,6 @@ std::optional<std::string> CountingRefusal(const Board& start);
 // the board may be formable (only a search can tell then). Every reason is certain, and it takes
 // milliseconds.
 std::optional<std::string> QuickRefusal(const Board& start);
+// QuickRefusal's reason in bare words, without the "no arrangement forms it: " that the deduction
+// refusal's reason starts with: for callers that say that part in their own sentence.
+std::optional<std::string> QuickRefusalReason(const Board& start);

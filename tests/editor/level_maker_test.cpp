@@ -109,7 +109,7 @@ TEST(LevelMakerTest, ACountThatCannotFitSaysWhyAndNamesTheLargest) {
 }
 
 // Eight pieces whose arms pair up by direction and which have room, so counting passes them; yet
-// deduction shows that two nodes would need the one piece with an up-left arm.
+// deduction shows that two nodes can each take only the one piece with an up-left arm.
 constexpr const char* UnformableSource =
     "name: Unformable\n"
     "start:\n"
@@ -143,7 +143,8 @@ TEST(LevelMakerTest, AnUnformableLevelThatCountingPassesIsRefusedWithAReasonBefo
   ASSERT_EQ(RunEditor({".", "unformable.txt"}), 0);
   EXPECT_FALSE(searched);
   ASSERT_FALSE(messages.empty());
-  const std::string reason = "2 nodes need the piece with an arm up-left";
+  const std::string reason =
+      "nodes (6, 5) and (7, 5) can each take only the piece with an arm up-left";
   EXPECT_EQ(messages.front(), "No arrangement forms it: " + reason);
   EXPECT_EQ(Editor.summary.uniqueness, Uniqueness::None);
   EXPECT_EQ(Editor.summary.refusal, reason);

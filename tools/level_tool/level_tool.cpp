@@ -158,7 +158,7 @@ int Decompile(const std::vector<std::string>& args, const Options& options) {
     return 1;
   }
   int result = 0;
-  if (const auto reason = QuickRefusal(level->start)) {
+  if (const auto reason = QuickRefusalReason(level->start)) {
     Report(path + ": no arrangement forms it: " + *reason);
     result = 1;
   } else {
@@ -188,7 +188,7 @@ int Check(const std::vector<std::string>& paths, const Options& options) {
     }
     std::vector<std::string> problems =
         (IsSource(path) ? CheckSource(*level) : CheckBoard(level->start)).reasons();
-    if (const auto reason = QuickRefusal(level->start)) {
+    if (const auto reason = QuickRefusalReason(level->start)) {
       problems.push_back("no solution: " + *reason);
     } else {
       BudgetedControl budget(options.budgetSeconds);
@@ -222,7 +222,7 @@ int Solve(const std::vector<std::string>& args, const Options& options) {
   if (!level) {
     return 1;
   }
-  if (const auto reason = QuickRefusal(level->start)) {
+  if (const auto reason = QuickRefusalReason(level->start)) {
     Answer("solutions: 0 (" + *reason + ")\n");
     return 1;
   }
