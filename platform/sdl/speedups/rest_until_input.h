@@ -1,11 +1,13 @@
 // rest_until_input.h: a still screen that sleeps until input comes, instead of waking at every
 // refresh tick to sample nothing new.
 //
-// Only for a frame loop whose frames change with input alone (the title menu): while its frames
-// repeat the one on screen, every tick between two inputs would sample the same pointer, take no
-// event and repeat the same frame, so those ticks are slept through. The frame after the rest
-// starts on the first refresh tick after the input arrived, where an unbroken run of frames would
-// have sampled it, so a press is seen, or missed, at the same frame as before.
+// Only for frames whose successors change with input alone (the title and ending menus; a play
+// screen with no glow showing, before its level is formed): while its frames repeat the one on
+// screen, every tick between two inputs would sample the same pointer, take no event and repeat the
+// same frame, so those ticks are slept through. The frame after the rest starts on the first
+// refresh tick after the input arrived, where an unbroken run of frames would have sampled it, so a
+// press is seen, or missed, at the same frame as before. The play screen's glow pulse, which
+// counts frames while no glow shows, is then moved on by the frames slept through.
 //
 // Worth: on the still title the game, the X server and the sound server together 0.69 -> 0.05 % of
 // a core, the game's main thread 0.68 -> 0.04 % (frame harness --audio pulse --without rest, three
