@@ -68,8 +68,9 @@ LARGEST_LEVEL = 30
 # being measured, then its CPU is counted over a fixed stretch of time.
 SETTLE_SECONDS = 1.0
 MEASURE_SECONDS = 3.0
-# After a click the sound's output winds down for a second before a still screen may rest.
-SOUND_SETTLE_SECONDS = 2.0
+# After a click the sound plays and its output winds down (two seconds and more on a busy machine)
+# before a still screen may rest.
+SOUND_SETTLE_SECONDS = 3.0
 # A formed level stays two seconds before the next screen (the ending has no trace line to wait for).
 FORMED_PAUSE_SECONDS = 2.5
 REFRESH_RATE = 60
@@ -90,9 +91,21 @@ def thread_cpu_seconds(pid, thread):
         return 0.0
 
 
+def thread_cpu_times(pid):
+    """{thread: CPU seconds} of every live thread of the process."""
+    return {thread: thread_cpu_seconds(pid, thread) for thread in os.listdir(f"/proc/{pid}/task")}
+
+
 def cpu_seconds(pid):
     """CPU time of every live thread of the process."""
-    return sum(thread_cpu_seconds(pid, thread) for thread in os.listdir(f"/proc/{pid}/task"))
+    return sum(thread_cpu_times(pid).values())
+
+
+def cpu_seconds_since(pid, before):
+    """CPU time the process's threads used since `before` (thread_cpu_times). A thread that has
+    ended since is left out (its last moments are lost, never counted as negative); one that began
+    since counts from nothing."""
+    return sum(seconds - before.get(thread, 0.0) for thread, seconds in thread_cpu_times(pid).items())
 
 
 def main_thread_wakes(pid):
@@ -213,7 +226,7 @@ class Traced:
         pid = self.process.pid
         def sound():
             return cpu_seconds(sound_pid) if sound_pid else 0.0
-        own, main, server = cpu_seconds(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
+        own, main, server = thread_cpu_times(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
         sound_server = sound()
         switches = main_thread_wakes(pid)
         wall = time.monotonic()
@@ -221,7 +234,7 @@ class Traced:
         elapsed = time.monotonic() - wall
         if wakes is not None:
             wakes.append((main_thread_wakes(pid) - switches) / elapsed)
-        return ((cpu_seconds(pid) - own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
+        return (cpu_seconds_since(pid, own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
                 (cpu_seconds(server_pid) - server) / elapsed, (sound() - sound_server) / elapsed)
 
     def stop(self):

@@ -11,7 +11,10 @@
 //
 // Worth: on the still title the game, the X server and the sound server together 0.69 -> 0.05 % of
 // a core, the game's main thread 0.68 -> 0.04 % (frame harness --audio pulse --without rest, three
-// runs, medians; the commit that brought it).
+// runs, medians; the commit that brought it). On the play screen and the ending (frame harness
+// --runs 3 --audio pulse --wm openbox --without rest, medians, the commit that brought them): level
+// 1 with nothing linked 0.61 -> 0.05 %, the ending 0.58 -> 0.07 %, the main thread's wake-ups
+// 60 -> 2 per second.
 // Off: QUORVANE_SDL_PLAIN=rest. Unnecessary once SDL can wait on the display connection and the
 // game's own wake-ups at once (SDL_WaitEventTimeout wakes for input only, not for an end request or
 // a due sound change).
