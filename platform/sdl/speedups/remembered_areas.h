@@ -10,12 +10,13 @@
 // from the very composition they stand for, so a copy puts exactly what composing would.
 //
 // Worth: on level 30 with two links glowing (1920 x 1080, pointer still) the game, the X server and
-// the sound server together 2.20 -> 1.65 % of a core, a play frame's CPU 0.27 -> 0.18 ms (frame
-// harness --runs 3 --audio pulse --wm openbox --without areas, medians; the commit that brought
-// it). What is left is the refresh itself: waking, sampling input and sending the areas to the X
-// server 60 times a second, as the pulse changes every frame.
-// Off: QUORVANE_SDL_PLAIN=areas. Unnecessary where composing is cheap (an accelerated renderer,
-// which draws whole frames anyway) or where SDL's software blitters blend with SIMD.
+// the sound server together 2.20 -> 1.65 and 2.73 -> 1.84 % of a core, a play frame's CPU
+// 0.27 -> 0.18 and 0.34 -> 0.19 ms (two runs of frame harness --runs 3 --audio pulse --wm openbox
+// --without areas, medians; the commit that brought it). What is left is the refresh itself:
+// waking, sampling input and sending the areas to the X server 60 times a second, as the pulse
+// changes every frame. Off: QUORVANE_SDL_PLAIN=areas. Unnecessary where composing is cheap (an
+// accelerated renderer, which draws whole frames anyway) or where SDL's software blitters blend
+// with SIMD.
 #pragma once
 
 #include <SDL.h>
