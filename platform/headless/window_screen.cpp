@@ -43,8 +43,9 @@ void OpenScreen(std::int64_t, std::int64_t) {
 }
 
 // Headless frames are the script's, one per present: there is nothing to sleep through.
-void PresentInputDrivenScreen() {
+std::int64_t PresentInputDrivenScreen() {
   PresentScreen();
+  return 0;
 }
 
 void GrabPointer() {

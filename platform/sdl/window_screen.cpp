@@ -222,19 +222,20 @@ void PresentScreen() {
   WaitForRefresh(shown);
 }
 
-// The title menu's frames change with input alone: while they repeat and no sound is due, the game
-// sleeps until input comes instead of waking at every tick (speedups/rest_until_input.h).
-void PresentInputDrivenScreen() {
+// Frames that change with input alone (the menus, a play screen without a glow): while they repeat
+// and no sound is due, the game sleeps until input comes instead of waking at every tick
+// (speedups/rest_until_input.h), and says how many frames the sleep stood in for.
+std::int64_t PresentInputDrivenScreen() {
   if (!GameRenderer) {
-    return;
+    return 0;
   }
   const bool shown = ShowFrame();
   SettleSoundDevice();
   if (!shown && SoundDeviceAtRest() && RestAllowed()) {
-    RestThenWaitForRefresh();
-  } else {
-    WaitForRefresh(shown);
+    return RestThenWaitForRefresh();
   }
+  WaitForRefresh(shown);
+  return 0;
 }
 
 std::int64_t BackendScreenWidth() {
