@@ -12,6 +12,7 @@ enum class SpeedUp {
   PointerTracking,  // "pointer": the pointer position is asked again only when it may have moved
   PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
   Rest,             // "rest": a still title sleeps until input instead of waking every tick
+  SoundAfterFirstFrame,  // "sound": the audio engine starts after the first frame is shown
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).

@@ -1,0 +1,17 @@
+// sound_after_first_frame.h: the audio engine starts after the first frame is shown, not before.
+//
+// The title plays no sound until a click, yet starting the engine (loading the sound server's
+// client libraries, connecting, opening and closing a stream to learn the output's format) ran
+// beside the window's opening and competed with it for the machine; on two cores that delayed the
+// first frame. Started after the first present, the engine is ready long before the first click can
+// play a sound, and the sounds asked for earlier are loaded then.
+//
+// Worth: see the frame harness's "first frame ms" with --without sound (the commit that brought
+// it). Off: QUORVANE_SDL_PLAIN=sound. Unnecessary once the sound server's client connects in a few
+// hundred microseconds without loading libraries of its own.
+#pragma once
+
+// Starts the audio engine at once when the speed-up is off.
+void StartSoundUnlessDeferred();
+// Called after every frame shown: starts the audio engine after the first.
+void StartSoundOnceFrameShown();
