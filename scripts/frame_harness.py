@@ -332,7 +332,8 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
     return figures
 
 
-FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % core", "idle title, main thread % core",
+FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % core",
+           "idle title, main thread % core",
            "idle title, X server % core", "idle title, sound server % core",
            "idle title, with X and sound servers % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
