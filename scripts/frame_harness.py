@@ -16,6 +16,8 @@ For each window-manager setting (none: plain Xvfb; openbox) it runs the game and
 N times each, on a 1920 x 1080 display, and reports per figure the median over the runs with the
 spread (lowest and highest), and the median of the run-by-run ratios game / floor:
   first frame ms      exec to the first frame presented (the game's and the floor's QUORVANE_TRACE)
+  first paint ms      exec to the first frame the X server shows: a patch of the screen, read from
+                      the server every 2 ms over a connection of the harness's own, first changes
   RSS title MiB       resident memory on the title; the floor shows its picture
   idle title % core   CPU of the process while the title idles with a still pointer, of its main
                       thread alone (the rest is mostly the audio engine's device thread), the
@@ -38,7 +40,7 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, rest, areas, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -61,8 +63,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from e2e_harness import wait_until  # noqa: E402
 from node_centres import node_centres  # noqa: E402
 from sound import SoundServer  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from first_paint_watch import FirstPaintWatch  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
+# Where the first paint is watched for: a patch of the picture that the game's title and the floor
+# both cover, away from the menu, the logo and the captions.
+PAINT_PATCH = (WIDTH // 4, HEIGHT // 4)
 LARGEST_LEVEL = 30
 # Fixed waits here are measurement windows, not waits for a state: the game settles into the screen
 # being measured, then its CPU is counted over a fixed stretch of time.
@@ -75,6 +82,10 @@ SOUND_SETTLE_SECONDS = 3.0
 FORMED_PAUSE_SECONDS = 2.5
 REFRESH_RATE = 60
 DEADLINE = 30.0
+
+
+# The speed-ups that QUORVANE_SDL_PLAIN can switch off.
+SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound")
 
 
 class HarnessError(Exception):
@@ -340,11 +351,13 @@ def record_idle(figures, shares):
 def run_game(display, executable, folder, ending_folder, extra_environment, sound_pid):
     write_progress(folder, LARGEST_LEVEL)
     display.move(WIDTH // 2, HEIGHT // 2)
+    watch = FirstPaintWatch(display.name, *PAINT_PATCH)
     game = Traced([executable], folder, display.environment(extra_environment))
     figures = {}
     try:
         first = game.event("frame-presented", 0)
         figures["first frame ms"] = first[1] - game.started
+        figures["first paint ms"] = first_paint(watch, game)
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = resident_mib(game.process.pid)
         figures["RSS title MiB, floor with the game's libraries"] = figures["RSS title MiB"]
@@ -376,6 +389,13 @@ def run_game(display, executable, folder, ending_folder, extra_environment, soun
     return figures, draws
 
 
+def first_paint(watch, traced):
+    shown = watch.wait(DEADLINE)
+    if shown is None:
+        raise HarnessError("the screen never changed where the first frame shows")
+    return shown - traced.started
+
+
 def linked_libraries(executable):
     """The shared libraries the executable names as needed, in its own order."""
     dynamic = subprocess.run(["readelf", "--dynamic", executable], capture_output=True, check=True,
@@ -394,10 +414,12 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
         figures["RSS title MiB, floor with the game's libraries"] = resident_mib(loaded.process.pid)
     finally:
         loaded.stop()
+    watch = FirstPaintWatch(display.name, *PAINT_PATCH)
     bare = Traced([floor, picture], os.path.dirname(picture), display.environment())
     try:
         first = bare.event("frame-presented", 0)
         figures["first frame ms"] = first[1] - bare.started
+        figures["first paint ms"] = first_paint(watch, bare)
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = figures["RSS level MiB"] = resident_mib(bare.process.pid)
         wakes = []
@@ -420,7 +442,8 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
     return figures
 
 
-FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, main thread % core",
+FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % core",
+           "idle title, main thread % core",
            "idle title, X server % core", "idle title, sound server % core",
            "idle title, with X and sound servers % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
@@ -473,12 +496,12 @@ def main():
                         "private PulseAudio server with a silent output, as on a desktop")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
-                        "hugepages, pump, pointer, present, rest, areas (separated by commas)")
+                        + ", ".join(SPEED_UPS) + " (separated by commas)")
     arguments = parser.parse_args()
     globals()["MEASURE_SECONDS"] = arguments.seconds
     speed_ups = [name for name in arguments.without.split(",") if name]
     for name in speed_ups:
-        if name not in ("hugepages", "pump", "pointer", "present", "rest", "areas"):
+        if name not in SPEED_UPS:
             sys.exit(f"frame_harness: no speed-up named {name}")
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
@@ -526,9 +549,9 @@ def main():
                                                          ending_folder, plain, sound_pid)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
                                                 libraries, sound_pid))
-                    print(f"  {window_manager} run {run + 1}: game first frame "
-                          f"{figures['first frame ms']:.0f} ms, floor "
-                          f"{floor_runs[-1]['first frame ms']:.0f} ms, frame draws {draws}",
+                    print(f"  {window_manager} run {run + 1}: game first paint "
+                          f"{figures['first paint ms']:.0f} ms, floor "
+                          f"{floor_runs[-1]['first paint ms']:.0f} ms, frame draws {draws}",
                           file=sys.stderr)
             report(window_manager, game_runs, floor_runs)
             for name in speed_ups:

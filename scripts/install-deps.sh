@@ -15,6 +15,8 @@ if [ "$want_test_tools" = 1 ]; then
   packages+=(dpkg-dev lintian desktop-file-utils appstream pulseaudio pulseaudio-utils)
   # The frame harness runs the game under a real window manager too.
   packages+=(openbox)
+  # A native Wayland desktop: a headless compositor, its screenshot tool and a virtual keyboard.
+  packages+=(sway grim wtype)
   # The checked build and the fuzzers: clang with its sanitizer runtimes and libFuzzer.
   packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 fi

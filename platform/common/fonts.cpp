@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstddef>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -85,11 +86,24 @@ Image CoverageFromSurface(SDL_Surface* rendered) {
 // The font file for a face name, looked up once. The lookup reads the system's whole font
 // configuration and maps its caches, some 0.4 MiB that nothing needs once the file is known; fonts
 // are opened at start-up only, so both are released after each new face name.
+// Lookups started ahead by PrefetchFontFace, by face name.
+std::map<std::string, std::future<std::string>> LookupsUnderWay;
+
+std::string LookUpFontFile(const std::string& faceName) {
+  const auto prefetched = LookupsUnderWay.find(faceName);
+  if (prefetched == LookupsUnderWay.end()) {
+    return ResolveFontFile(faceName);
+  }
+  std::string file = prefetched->second.get();
+  LookupsUnderWay.erase(prefetched);
+  return file;
+}
+
 const std::string& FontFileFor(const std::string& faceName) {
   static std::map<std::string, std::string> filesByFace;
   auto found = filesByFace.find(faceName);
   if (found == filesByFace.end()) {
-    found = filesByFace.emplace(faceName, ResolveFontFile(faceName)).first;
+    found = filesByFace.emplace(faceName, LookUpFontFile(faceName)).first;
     FcFini();
   }
   return found->second;
@@ -120,6 +134,12 @@ std::string ResolveFontFile(const std::string& faceName) {
   }
   FcPatternDestroy(pattern);
   return file;
+}
+
+void PrefetchFontFace(const std::string& faceName) {
+  if (LookupsUnderWay.count(faceName) == 0) {
+    LookupsUnderWay[faceName] = std::async(std::launch::async, ResolveFontFile, faceName);
+  }
 }
 
 void LoadFont(int fontId, const std::string& faceName, int points) {
@@ -153,6 +173,7 @@ void CloseAllFonts() {
   }
   Fonts.clear();
   MeasuredTexts.clear();
+  LookupsUnderWay.clear();  // waits for lookups under way
 }
 
 std::int64_t TextWidth(int fontId, const std::string& text) {

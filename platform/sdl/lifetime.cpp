@@ -11,6 +11,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/huge_page_blocks.h"
 #include "platform/sdl/speedups/pointer_tracking.h"
+#include "platform/sdl/speedups/sound_after_first_frame.h"
 #include "platform/sdl/speedups/speedup_switches.h"
 #include "platform/sdl/unreachable_wayland.h"
 #include "platform/sdl/x_server_look.h"
@@ -43,11 +44,12 @@ bool ShowsOnADisplay() {
 // offscreen driver when one connection attempt fails, and the game would start where nobody sees
 // it. A failed start on a busy machine is tried again after a short pause.
 bool StartVideo(const char* display) {
-  // SDL opens the X input method, whose compose table (thousands of key sequences read from the
-  // locale's Compose file) only serves typed text. The game and the editor take keys and never
-  // text, so an empty table loses nothing and saves some 20 ms of start-up and 0.3 MiB.
-  setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (display) {
+    // SDL opens the X input method, whose compose table (thousands of key sequences read from the
+    // locale's Compose file) only serves typed text. The game and the editor take keys and never
+    // text, so an empty table loses nothing and saves some 20 ms of start-up and 0.3 MiB. (Under
+    // Wayland the keyboard library reads the same variable and complains of an empty file.)
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   } else {
     SkipUnreachableWayland();
@@ -103,7 +105,7 @@ void InitPlatform() {
   }
   StartPointerTracking();
   InitSharedPlatform();
-  StartSound();
+  StartSoundUnlessDeferred();
 }
 
 void ShutdownPlatform() {

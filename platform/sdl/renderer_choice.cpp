@@ -27,3 +27,17 @@ RendererChoice ChooseRenderer(const char* forced, const XServerOffer& offer) {
 const char* RendererKindName(RendererKind kind) {
   return kind == RendererKind::Software ? "software" : "accelerated";
 }
+
+CpuRasteriserVerdict JudgeCpuRasteriser(bool forced, const char* videoDriver) {
+  if (forced) {
+    return {true, "QUORVANE_RENDERER=accelerated"};
+  }
+  if (videoDriver && std::strcmp(videoDriver, "x11") == 0) {
+    return {false, "OpenGL here is a CPU rasteriser"};
+  }
+  const std::string driver = videoDriver ? videoDriver : "this";
+  return {true,
+          "OpenGL here is a CPU rasteriser, but the software renderer cannot show a window "
+          "through SDL's " +
+              driver + " video driver"};
+}

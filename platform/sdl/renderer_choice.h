@@ -28,3 +28,14 @@ RendererChoice ChooseRenderer(const char* forced, const XServerOffer& offer);
 
 // The name SDL's renderer info would give the choice, for the start-up line.
 const char* RendererKindName(RendererKind kind);
+
+// What to do when the accelerated renderer turns out to be OpenGL on a CPU rasteriser (Mesa's
+// llvmpipe or softpipe). SDL's software renderer is cheaper per frame, but it draws into the
+// window's own surface, which only SDL's X11 driver provides (as an X image); under any other video
+// driver (`videoDriver`, SDL's name for it; Wayland's among them) it could show nothing, and the
+// rasteriser is kept. A forced choice is kept too.
+struct CpuRasteriserVerdict {
+  bool keepAccelerated = true;
+  std::string reason;
+};
+CpuRasteriserVerdict JudgeCpuRasteriser(bool forced, const char* videoDriver);

@@ -45,6 +45,7 @@ ma_context AudioContext;
 ma_engine AudioEngine;
 ma_device OutputDevice;
 bool EngineRunning = false;
+bool EngineStartBegun = false;
 // The engine being started on a worker thread; taken by the first call that needs the engine.
 std::future<bool> EngineStarting;
 // Whether OutputDevice is open and playing, and the opening or closing under way, if any: its
@@ -59,6 +60,8 @@ std::int64_t QuietSince = NoQuietYet;
 // buffer to play out the sound's tail, so resting never cuts a sound short.
 constexpr std::int64_t QuietBeforeRestMs = 1000;
 std::map<int, std::unique_ptr<LoadedSound>> Sounds;
+// Sounds asked for before the engine's start was begun, loaded once it is running.
+std::vector<std::pair<int, std::string>> SoundsToLoad;
 
 // The real outputs worth trying, in order. ALSA is skipped on a machine without sound devices,
 // where it only prints errors; JACK is left out for the same noise (its users run a PulseAudio
@@ -228,18 +231,56 @@ bool DeviceSettled(bool wait) {
   return true;
 }
 
-// Waits for the engine's start, once; every use of the engine comes after this.
+void LoadSoundIntoEngine(int soundId, const std::string& path) {
+  if (!EngineRunning) {
+    return;
+  }
+  const WavReading reading = ReadPcmWav(NativePath(path));
+  if (!reading.sound) {
+    ReportUnloadedAsset(path, reading.problem);
+    return;
+  }
+  auto loaded = std::make_unique<LoadedSound>();
+  ma_uint32 channels = 0;
+  if (!DecodeWav(*reading.sound, *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
+    ReportUnloadedAsset(path, NotPlayableWavReason);
+    return;
+  }
+  FreeSound(soundId);
+  Sounds[soundId] = std::move(loaded);
+}
+
+// Waits for the engine's start, once, and loads the sounds asked for before it began; every use of
+// the engine comes after this.
 void AwaitEngine() {
-  if (EngineStarting.valid()) {
-    EngineRunning = EngineStarting.get();
+  if (!EngineStarting.valid()) {
+    return;
+  }
+  EngineRunning = EngineStarting.get();
+  for (const auto& [soundId, path] : SoundsToLoad) {
+    LoadSoundIntoEngine(soundId, path);
+  }
+  SoundsToLoad.clear();
+}
+
+// Takes the engine once its start has finished, without waiting for it.
+void TakeEngineIfStarted() {
+  if (EngineStarting.valid() &&
+      EngineStarting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    AwaitEngine();
   }
 }
 
 }  // namespace
 
-// Connecting to a sound server and opening its stream takes some 10 ms or more of round trips; the
-// window opens meanwhile, and the sounds are loaded after it.
+// Connecting to a sound server and opening its stream takes some 10 ms or more of round trips, and
+// loading its client libraries more: it runs on a worker thread, and the sounds asked for before
+// are loaded once it has finished.
 void StartSound() {
+  if (EngineStartBegun) {
+    return;
+  }
+  EngineStartBegun = true;
   EngineStarting = std::async(std::launch::async, StartEngine);
 }
 
@@ -268,6 +309,7 @@ void StopSound() {
 }
 
 void SettleSoundDevice() {
+  TakeEngineIfStarted();
   if (!EngineRunning || !DeviceSettled(false)) {
     return;
   }
@@ -305,26 +347,16 @@ bool SoundDeviceAtRest() {
 }
 
 void LoadSound(int soundId, const std::string& path) {
+  if (!EngineStartBegun) {
+    SoundsToLoad.emplace_back(soundId, path);  // loaded when the engine has started
+    return;
+  }
   AwaitEngine();
-  if (!EngineRunning) {
-    return;
-  }
-  const WavReading reading = ReadPcmWav(NativePath(path));
-  if (!reading.sound) {
-    ReportUnloadedAsset(path, reading.problem);
-    return;
-  }
-  auto loaded = std::make_unique<LoadedSound>();
-  ma_uint32 channels = 0;
-  if (!DecodeWav(*reading.sound, *loaded, channels) || !InitPlayableSound(*loaded, channels)) {
-    ReportUnloadedAsset(path, NotPlayableWavReason);
-    return;
-  }
-  FreeSound(soundId);
-  Sounds[soundId] = std::move(loaded);
+  LoadSoundIntoEngine(soundId, path);
 }
 
 void PlaySound(int soundId) {
+  AwaitEngine();
   auto found = Sounds.find(soundId);
   if (found == Sounds.end()) {
     return;
@@ -335,6 +367,7 @@ void PlaySound(int soundId) {
 }
 
 void SetSoundRate(int soundId, std::int64_t samplesPerSecond) {
+  AwaitEngine();
   auto found = Sounds.find(soundId);
   if (found == Sounds.end() || samplesPerSecond <= 0) {
     return;

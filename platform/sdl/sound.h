@@ -3,7 +3,8 @@
 
 // Starts the engine on the first audio output that works, on a worker thread that the first sound
 // call waits for; without an output, sounds stay silently absent. QUORVANE_AUDIO=null in the
-// environment asks for miniaudio's null output (for tests).
+// environment asks for miniaudio's null output (for tests). A sound loaded before this is loaded
+// once the engine runs; playing one waits for the engine. Only the first call starts it.
 void StartSound();
 // Frees every loaded sound and the engine.
 void StopSound();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/rest_until_input.h"
+#include "platform/sdl/speedups/sound_after_first_frame.h"
 #include "platform/system/report.h"
 
 SDL_Window* GameWindow = nullptr;
@@ -81,16 +83,29 @@ int DisplayRefreshRate() {
 }
 
 // The accelerated renderer, unless it turns out to be OpenGL on a CPU rasteriser where nobody
-// asked for it: SDL's software renderer is then cheaper per frame.
+// asked for it and SDL's software renderer, cheaper per frame, can show the window.
 SDL_Renderer* CreateAcceleratedRenderer(bool forced) {
   SDL_Renderer* renderer =
       SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer && !forced && IsGlOnSoftwareRasteriser(renderer)) {
-    SDL_DestroyRenderer(renderer);
-    ChosenRenderer = {RendererKind::Software, false, "OpenGL here is a CPU rasteriser"};
-    return nullptr;
+  if (!renderer || !IsGlOnSoftwareRasteriser(renderer)) {
+    return renderer;
   }
-  return renderer;
+  const CpuRasteriserVerdict verdict = JudgeCpuRasteriser(forced, SDL_GetCurrentVideoDriver());
+  if (verdict.keepAccelerated) {
+    ChosenRenderer.reason = verdict.reason;
+    return renderer;
+  }
+  SDL_DestroyRenderer(renderer);
+  ChosenRenderer = {RendererKind::Software, false, verdict.reason};
+  return nullptr;
+}
+
+// Without a renderer nothing could be shown and no key could end the game: it says so and ends.
+[[noreturn]] void ExitWithoutRenderer() {
+  ReportText(std::string("Quorvane cannot show its window: neither of SDL's renderers can draw "
+                         "into it (") +
+             SDL_GetError() + ").\n");
+  std::exit(1);
 }
 
 // The desktop's area: the window's size before the window manager makes it full-screen, and its
@@ -162,12 +177,21 @@ void OpenScreen(std::int64_t width, std::int64_t height) {
     }
     GameRenderer = CreateSoftwareRenderer();
   }
-  if (GameRenderer) {
-    SayWhichRenderer();
-    DrawFramesInPart(DrawsIntoWindowSurface(GameRenderer));
-    SDL_AddEventWatch(WatchWindowChanges, nullptr);
-    StartFramePacing(ChosenRenderer.kind == RendererKind::Accelerated, DisplayRefreshRate());
+  if (!GameRenderer && !ChosenRenderer.forced) {
+    // The software renderer cannot show this window (no window surface): the accelerated one,
+    // whatever draws for it, is better than none.
+    ChosenRenderer = {RendererKind::Accelerated, false,
+                      "the software renderer cannot show a window here"};
+    GameRenderer =
+        SDL_CreateRenderer(GameWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
+  if (!GameRenderer) {
+    ExitWithoutRenderer();
+  }
+  SayWhichRenderer();
+  DrawFramesInPart(DrawsIntoWindowSurface(GameRenderer));
+  SDL_AddEventWatch(WatchWindowChanges, nullptr);
+  StartFramePacing(ChosenRenderer.kind == RendererKind::Accelerated, DisplayRefreshRate());
 }
 
 void GrabPointer() {
@@ -206,6 +230,7 @@ bool ShowFrame() {
   }
   PresentFrame(outcome);
   TraceFramePresented(ShownDrawCount());
+  StartSoundOnceFrameShown();
   return true;
 }
 

@@ -46,4 +46,32 @@ TEST(RendererChoice, FollowsTheEnvironmentFirstAndThenTheServer) {
   }
 }
 
+struct RasteriserCase {
+  bool forced;
+  const char* videoDriver;
+  bool keepAccelerated;
+  const char* reasonContains;
+};
+
+// OpenGL on a CPU rasteriser gives way to the software renderer only where that one has a window
+// surface to draw into: under SDL's X11 driver. Elsewhere the window would stay empty.
+TEST(RendererChoice, KeepsACpuRasteriserWhereTheSoftwareRendererCannotShowAWindow) {
+  const RasteriserCase cases[] = {
+      {false, "x11", false, "CPU rasteriser"},
+      {false, "wayland", true, "cannot show a window through SDL's wayland video driver"},
+      {false, "kmsdrm", true, "kmsdrm"},
+      {false, nullptr, true, "cannot show a window"},
+      {true, "x11", true, "QUORVANE_RENDERER=accelerated"},
+      {true, "wayland", true, "QUORVANE_RENDERER=accelerated"},
+  };
+  for (const RasteriserCase& testCase : cases) {
+    const std::string label = std::string(testCase.forced ? "forced, " : "chosen, ") +
+                              (testCase.videoDriver ? testCase.videoDriver : "(no driver)");
+    const CpuRasteriserVerdict verdict = JudgeCpuRasteriser(testCase.forced, testCase.videoDriver);
+    EXPECT_EQ(verdict.keepAccelerated, testCase.keepAccelerated) << label;
+    EXPECT_NE(verdict.reason.find(testCase.reasonContains), std::string::npos)
+        << label << ": " << verdict.reason;
+  }
+}
+
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> SwitchNames = {"hugepages", "pump", "pointer",
-                                                    "present",   "rest", "areas"};
+constexpr std::array<const char*, 7> SwitchNames = {"hugepages", "pump",  "pointer", "present",
+                                                    "rest",      "areas", "sound"};
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

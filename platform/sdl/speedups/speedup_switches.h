@@ -13,6 +13,7 @@ enum class SpeedUp {
   PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
   Rest,             // "rest": a still screen sleeps until input instead of waking every tick
   RememberedAreas,  // "areas": areas drawn in part are copied from a kept composition of them
+  SoundAfterFirstFrame,  // "sound": the audio engine starts after the first frame is shown
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
