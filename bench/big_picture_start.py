@@ -8,8 +8,8 @@ game folder whose title picture (images/1.jpg) is replaced by each case in turn:
   padded   a 250 MiB JPEG: the shipped title picture with APP1 segments inserted after its start
   8192     an 8192 x 8192 baseline JPEG (ImageMagick's convert makes it)
 The programs run in turns on one Xvfb, each round in both orders' alternation, with QUORVANE_TRACE=1:
-the time is taken at the first "frame" trace line, then the game is ended with SIGTERM and its
-peak resident memory read from wait4. Prints, per case, the median and the spread (least, greatest)
+the time and the peak resident memory so far (VmHWM) are taken at the first "frame" trace line,
+then the game is ended with SIGTERM. Prints, per case, the median and the spread (least, greatest)
 of each program and the median of the ratios new / old.
 """
 
@@ -26,21 +26,23 @@ import time
 MiB = 1 << 20
 
 
-def padded_jpeg(source, size):
+def write_padded_jpeg(source, size, path):
     """The JPEG at source with APP1 segments of the largest size inserted after its start, until
-    the file is about `size` bytes."""
+    the file is about `size` bytes; written a segment at a time."""
     with open(source, "rb") as file:
         picture = file.read()
     segment = b"\xff\xe1\xff\xff" + b"\0" * (0xFFFF - 2)
-    count = max(0, (size - len(picture)) // len(segment))
-    return picture[:2] + segment * count + picture[2:]
+    with open(path, "wb") as file:
+        file.write(picture[:2])
+        for _ in range(max(0, (size - len(picture)) // len(segment))):
+            file.write(segment)
+        file.write(picture[2:])
 
 
 def make_cases(work, game_folder):
     title = os.path.join(game_folder, "images", "1.jpg")
     padded = os.path.join(work, "padded.jpg")
-    with open(padded, "wb") as file:
-        file.write(padded_jpeg(title, 250 * MiB))
+    write_padded_jpeg(title, 250 * MiB, padded)
     large = os.path.join(work, "8192.jpg")
     subprocess.run(["convert", "-size", "8192x8192", "gradient:#3060a0-#a06030",
                     "-interlace", "none", "-quality", "90", large], check=True, timeout=600)
@@ -71,6 +73,16 @@ def start_xvfb():
     return server, display
 
 
+def peak_resident_mib(pid):
+    """The process's peak resident memory so far (VmHWM). Read here rather than from wait4, whose
+    figure for a child starts from the resident memory of this script at the fork."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
 def run_once(game, folder, picture, display):
     """Seconds to the first frame and peak resident MiB of one start of `game` in `folder` with
     `picture` as its title picture."""
@@ -83,17 +95,18 @@ def run_once(game, folder, picture, display):
     process = subprocess.Popen([game], cwd=folder, env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     first_frame = None
+    peak = None
     for line in process.stderr:
         if line.startswith(b"quorvane-trace frame"):
             first_frame = time.monotonic() - started
+            peak = peak_resident_mib(process.pid)
             break
     process.send_signal(signal.SIGTERM)
     process.stderr.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
+    code = process.wait()
     if first_frame is None:
-        sys.exit(f"{game} showed no frame (exit {process.returncode})")
-    return first_frame, usage.ru_maxrss / 1024
+        sys.exit(f"{game} showed no frame (exit {code})")
+    return first_frame, peak
 
 
 def spread(values):

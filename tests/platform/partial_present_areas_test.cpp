@@ -1,5 +1,5 @@
-// partial_present_areas_test.cpp: a frame drawn only where it differs from the frame on screen gives the
-// pixels of the whole frame drawn afresh, on SDL's own software renderer.
+// partial_present_areas_test.cpp: a frame drawn only where it differs from the frame on screen
+// gives the pixels of the whole frame drawn afresh, on SDL's own software renderer.
 #include "platform/sdl/speedups/partial_present_areas.h"
 
 #include <gtest/gtest.h>
