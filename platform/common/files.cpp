@@ -7,10 +7,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/common/atomic_file.h"
 #include "platform/common/paths.h"
-#include "platform/common/regular_file.h"
 #include "platform/platform.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/regular_file.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/internal.h"
 #include "platform/platform.h"
 #include "platform/raster/draw.h"
+#include "platform/system/report.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/common/report.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
@@ -16,6 +15,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/rest_until_input.h"
+#include "platform/system/report.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;

@@ -8,18 +8,20 @@
 //   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each,
-//                                                           then the rank correlation of level
-//                                                           order and effort
+//   quorvane_level_tool difficulty [--budget S] <file>...   the grader's tier, technique counts and
+//                                                           score per level, then the curve rules
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
 //                           [--repairs N]           mend an ambiguous layout up to N times (0 by
 //                                                   default: each seed's level as it always was)
+//                           [--tier T] [--score MIN-MAX]  only a level the grader grades so: T is
+//                                                   singles, subsets, reasoning, whatif or guess
 //   quorvane_level_tool safe-area                            the positions a level may use
 //
 // solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
 // and say so when it runs out; gen spends it on measuring the new level's search effort.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +32,9 @@
 #include <vector>
 
 #include "level_library/centre.h"
-#include "level_library/difficulty_curve.h"
+#include "level_library/difficulty_report.h"
 #include "level_library/generator.h"
+#include "level_library/grade_aim.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
@@ -41,8 +44,8 @@
 #include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
-#include "platform/common/atomic_file.h"
-#include "platform/common/report.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/report.h"
 
 namespace {
 
@@ -132,6 +135,10 @@ int Decompile(const std::string& path) {
   if (!level) {
     return 1;
   }
+  if (const auto reason = QuickRefusal(level->start)) {
+    Report(path + ": " + *reason);
+    return 1;
+  }
   const SolveResult result = SolveLevel(level->start, 1);
   if (!result.found.empty()) {
     level->solved = result.found.front();
@@ -216,12 +223,9 @@ int Moves(const std::string& path) {
   return 0;
 }
 
-// One line per level in the order given, then the curve: the rank correlation of order and effort
-// and the levels that are less than a third as hard as the one before. A level whose search runs
-// out of its budget has no effort to rank, so the curve is left out.
+// The grader's report: each level's tier, technique counts and score, then the curve rules.
 int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
-  std::vector<std::int64_t> efforts;
-  int failures = 0;
+  std::vector<GradedLevel> graded;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
@@ -229,30 +233,14 @@ int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
     }
     SearchControl control;
     SetBudget(control, budgetSeconds);
-    const SolveResult result = SolveLevel(level->start, 1000, &control);
-    if (result.end != SearchEnd::Finished) {
-      std::cout << path << ": could not measure the difficulty within " << Seconds(budgetSeconds)
-                << " (explored " << result.explored << " so far)\n";
-      ++failures;
-      continue;
+    graded.push_back({path, GradeLevel(level->start, &control)});
+  }
+  std::cout << DifficultyReport(graded);
+  for (const GradedLevel& level : graded) {
+    if (level.grade.outcome != Grade::Outcome::Solved) {
+      return 1;
     }
-    const auto pieces = PieceMasks(level->start).size();
-    std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
-              << " solutions " << result.solutions << " explored " << result.explored << "\n";
-    efforts.push_back(result.explored);
   }
-  if (failures > 0) {
-    return 1;
-  }
-  std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
-              RankCorrelation(efforts));
-  std::cout << "levels from " << FirstLevelWithoutSteepDrops
-            << " on less than a third as hard as the one before:";
-  const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
-  for (int level : drops) {
-    std::cout << " " << level;
-  }
-  std::cout << (drops.empty() ? " none\n" : "\n");
   return 0;
 }
 
@@ -301,19 +289,57 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs) {
+// Takes "NAME TEXT" out of the arguments into `text`; false when the option has no text.
+bool TakeText(std::vector<std::string>& args, const std::string& name, std::string& text) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) {
+    return true;
+  }
+  if (at + 1 == args.end()) {
+    return false;
+  }
+  text = *(at + 1);
+  args.erase(at, at + 2);
+  return true;
+}
+
+// gen's aim: --tier singles|subsets|reasoning|whatif|guess and --score MIN-MAX, both optional;
+// `options` gets them back as given, for the "made by" line.
+bool TakeAim(std::vector<std::string>& args, std::optional<GradeAim>& aim, std::string& options) {
+  std::string tier;
+  std::string scores;
+  if (!TakeText(args, "--tier", tier) || !TakeText(args, "--score", scores)) {
+    return false;
+  }
+  if (tier.empty() && scores.empty()) {
+    return true;
+  }
+  options = (tier.empty() ? "" : " --tier " + tier) + (scores.empty() ? "" : " --score " + scores);
+  aim = GradeAim{};
+  return (tier.empty() || AimAtTier(tier, *aim)) && (scores.empty() || AimAtScores(scores, *aim));
+}
+
+int Generate(std::vector<std::string> args, double budgetSeconds, int repairs) {
+  GeneratorSettings settings;
+  std::string aimOptions;
+  if (!TakeAim(args, settings.aim, aimOptions)) {
+    Report("--tier needs singles, subsets, reasoning, whatif or guess; --score needs MIN-MAX");
+    return 2;
+  }
   if (args.size() < 4) {
     return 2;
   }
-  GeneratorSettings settings;
   settings.seed = static_cast<std::uint32_t>(std::strtoul(args[0].c_str(), nullptr, 10));
   settings.nodes = std::atoi(args[1].c_str());
   settings.pieces = std::atoi(args[2].c_str());
   settings.extraLinks = std::atoi(args[3].c_str());
   settings.repairs = repairs;
-  auto generated = GenerateLevel(settings);
+  SearchControl aimControl;  // grading each unique layout shares the budget
+  SetBudget(aimControl, budgetSeconds);
+  auto generated = GenerateLevel(settings, settings.aim ? &aimControl : nullptr);
   if (!generated) {
-    Report("no unique layout found for these settings");
+    Report(settings.aim ? "no unique layout with that grade found for these settings"
+                        : "no unique layout found for these settings");
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
@@ -325,9 +351,15 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   const std::string effort = measured.end == SearchEnd::Finished
                                  ? std::to_string(measured.explored)
                                  : "not measured within " + Seconds(budgetSeconds);
-  std::cout << FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] +
-                                                     " " + args[1] + " " + args[2] + " " + args[3] +
-                                                     "\nsearch effort: " + effort);
+  std::string comment = "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
+                        args[2] + " " + args[3] + aimOptions + "\nsearch effort: " + effort;
+  if (generated->grade) {
+    char score[32];
+    std::snprintf(score, sizeof score, "%.1f", generated->grade->score);
+    comment += std::string("\ngrade: ") + TierName(generated->grade->tier) + ", score " + score +
+               " (" + GradeVerdict(*generated->grade) + ")";
+  }
+  std::cout << FormatLevelText(generated->level, comment);
   return 0;
 }
 
