@@ -17,8 +17,9 @@ namespace {
 // strictly more than this has passed.
 constexpr std::int64_t FormedPauseMilliseconds = 2000;
 
+// A level whose file stands but could not be read has an empty board, which is not its forming.
 bool AllPiecesCompleteOnBoard() {
-  return BoardFormed(CompleteCount, PieceCount(), CarryState.carrying);
+  return !LevelFileRefused && BoardFormed(CompleteCount, PieceCount(), CarryState.carrying);
 }
 
 // The pause is over: on to the next level, or to the ending after the last one.

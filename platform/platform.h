@@ -167,7 +167,22 @@ void SetSoundRate(int soundId, std::int64_t samplesPerSecond);
 
 // ---- Files (one file at a time: the game's file number 1)
 
+// Opens a regular file for reading. False when it does not open; LastOpenFailure then says
+// whether something stood at the path.
 bool OpenFileForReading(const std::string& path);
+// Why the last OpenFileForReading failed when something stands at the path: a folder, a FIFO or a
+// device ("not a regular file"), or a file the system refused ("Permission denied", "Too many
+// levels of symbolic links", "Not a directory" for a file where a folder of the path should be).
+// `found` is false after one that opened, and after one where nothing was at the path at all.
+struct OpenedFileFailure {
+  bool found = false;
+  // The system refused a file that may hold data: not a folder, a FIFO or a device, and not a
+  // path through a file where a folder should be.
+  bool refused = false;
+  std::string reason;
+  int error = 0;  // the errno of a refused file
+};
+OpenedFileFailure LastOpenFailure();
 // Starts the file anew. The bytes go to a temporary file in the same folder; the file at `path`
 // keeps its old content until CloseFile puts the new one in its place. False when the temporary
 // file cannot be created (a missing or read-only folder).

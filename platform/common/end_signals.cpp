@@ -1,7 +1,8 @@
 // end_signals.cpp: SIGTERM, SIGINT and SIGHUP taken as a request to end the game.
 //
-// The handler only sets a flag; the game's loops test it once per frame and leave through the
-// ordinary shutdown, so the progress of a formed level is saved and the process exits with 0.
+// A signal that was ignored when the game started is left ignored. The handler only sets a flag;
+// the game's loops test it once per frame and leave through the ordinary shutdown, so the progress
+// of a formed level is saved and the process exits with 0.
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -67,7 +68,12 @@ void ListenForEndSignals() {
   // Interrupted system calls start again: the game sees the request at its next frame.
   action.sa_flags = SA_RESTART;
   for (int index = 0; index < EndSignalCount; ++index) {
-    sigaction(EndSignals[index], &action, &ActionsBefore[index]);
+    // A signal ignored when the game started (SIGHUP under nohup, SIGINT for a job started in the
+    // background by a shell without job control) stays ignored, as the one who started it asked.
+    sigaction(EndSignals[index], nullptr, &ActionsBefore[index]);
+    if (ActionsBefore[index].sa_handler != SIG_IGN) {
+      sigaction(EndSignals[index], &action, nullptr);
+    }
   }
   Listening = true;
 }

@@ -2,10 +2,11 @@
 //
 // A file is written in full or not at all, through the one atomic writer: the old content stays
 // until the new is complete on disk under its own name.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
-#include "platform/common/asset_reports.h"
 #include "platform/common/paths.h"
 #include "platform/platform.h"
 #include "platform/system/atomic_file.h"
@@ -17,24 +18,36 @@ namespace {
 std::FILE* OpenFile = nullptr;
 std::optional<FileWrite> Writing;
 std::string WriteFailure;
+std::optional<FileOpenProblem> OpenFailure;
+int OpenFailureError = 0;
+std::string OpenFailureText;
 
-// Only a regular file is read. A folder, a FIFO or a device reads as a missing file does, and is
-// named once on standard error: a FIFO would otherwise hold the game before its first frame.
+// Only a regular file is read: a FIFO would otherwise hold the game before its first frame. What
+// stands at the path but cannot be read is kept for the caller to name: a folder, a FIFO or a
+// device, or a file the system refuses, with its reason.
 bool OpenForReading(const std::string& path) {
   CloseFile();
+  OpenFailure.reset();
+  OpenFailureError = 0;
+  OpenFailureText.clear();
   RegularFile file = OpenRegularFile(NativePath(path));
-  const FileOpenProblem problem = file.Problem();
-  if (problem == FileOpenProblem::Folder || problem == FileOpenProblem::NotRegular) {
-    ReportUnloadedAsset(path, FileOpenProblemText(problem));
-  }
   if (!file.IsOpen()) {
+    if (file.Problem() != FileOpenProblem::Missing) {
+      OpenFailure = file.Problem();
+      OpenFailureError = file.Error();
+      OpenFailureText = file.ProblemText();
+    }
     return false;
   }
   OpenFile = fdopen(file.Descriptor(), "rb");
-  if (OpenFile) {
-    file.Release();
+  if (!OpenFile) {
+    OpenFailure = FileOpenProblem::Unreadable;
+    OpenFailureError = errno;
+    OpenFailureText = std::strerror(OpenFailureError);
+    return false;
   }
-  return OpenFile != nullptr;
+  file.Release();
+  return true;
 }
 
 // The next byte, or 0 past the end of the file (or with no file open).
@@ -110,6 +123,15 @@ bool CloseFile() {
 
 void RemoveLeftoverWrites(const std::string& path) {
   RemoveLeftoverWritesOf(NativePath(path));
+}
+
+OpenedFileFailure LastOpenFailure() {
+  if (!OpenFailure) {
+    return {};
+  }
+  // A file where a folder of the path should be means nothing can stand at the path itself.
+  const bool refused = *OpenFailure == FileOpenProblem::Unreadable && OpenFailureError != ENOTDIR;
+  return {true, refused, OpenFailureText, OpenFailureError};
 }
 
 std::string LastWriteFailure() {

@@ -4,7 +4,12 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <future>
 #include <map>
 #include <string>
@@ -115,6 +120,16 @@ int PointsToPixels(int points) {
   return points * 96 / 72;
 }
 
+// Whether the process has no file descriptor left to open a file with.
+bool OutOfFileDescriptors() {
+  const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (probe >= 0) {
+    close(probe);
+    return false;
+  }
+  return errno == EMFILE || errno == ENFILE;
+}
+
 std::string ResolveFontFile(const std::string& faceName) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
@@ -152,6 +167,12 @@ void LoadFont(int fontId, const std::string& faceName, int points) {
     return;
   }
   TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
+  if (!font && OutOfFileDescriptors()) {
+    // The font may well be there: the process could not open the files that would find it.
+    SayOnce("could not load a font for the face name \"" + faceName +
+            "\": " + std::strerror(EMFILE) + ", so no text can be shown.");
+    return;
+  }
   if (!font) {
     // Without a font every caption and menu entry is blank, and no entry can be clicked.
     SayOnce("no font answering to the face name \"" + faceName +

@@ -21,6 +21,7 @@ Image Spare;
 struct LoadedPicture {
   PictureProblem problem = PictureProblem::None;
   Image image;
+  int error = 0;  // the errno of an Unreadable file
 };
 
 // Pictures being decoded on a worker thread, by path.
@@ -29,6 +30,7 @@ std::map<std::string, std::future<LoadedPicture>> Prefetches;
 // Decodes into `picture`'s image, reusing its storage.
 LoadedPicture LoadPictureInto(const std::string& path, LoadedPicture picture) {
   picture.problem = LoadImageFileInto(NativePath(path), picture.image);
+  picture.error = LastPictureReadError();
   return picture;
 }
 
@@ -93,7 +95,7 @@ void LoadSprite(int spriteId, const std::string& path) {
   if (picture.problem == PictureProblem::None) {
     StoreSprite(spriteId, std::move(picture.image));
   } else {
-    ReportUnloadedAsset(path, PictureProblemText(picture.problem));
+    ReportUnloadedAsset(path, PictureProblemReason(picture.problem, picture.error));
     RecycleImage(std::move(picture.image));
   }
 }

@@ -2,6 +2,7 @@
 #include "platform/common/wav_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -79,22 +80,52 @@ std::string JudgeFormat(const Bytes& bytes, std::size_t body, std::size_t size, 
   return {};
 }
 
+// Chunk names are four printable ASCII characters.
+bool IsChunkName(const Bytes& bytes, std::size_t at) {
+  return bytes.size() - at >= 4 &&
+         std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                     [](std::uint8_t byte) { return byte >= 32 && byte < 127; });
+}
+
+std::string ChunkName(const Bytes& bytes, std::size_t at) {
+  return IsChunkName(bytes, at)
+             ? "\"" +
+                   std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(at + 4)) +
+                   "\" chunk"
+             : "a chunk";
+}
+
 // Walks the chunks after the RIFF header: the format chunk, then the data chunk. A data chunk that
-// claims more than the file holds keeps the whole frames that are there.
+// claims more than the file holds keeps the whole frames that are there; any other chunk that does
+// is named, and so is a chunk of odd size whose pad byte is missing (the next chunk's name starts
+// one byte early), rather than blaming the chunks that could then not be found.
 WavReading ReadChunks(const Bytes& bytes) {
   PcmWav sound;
   bool formatSeen = false;
   std::size_t at = RiffHeaderSize;
   while (bytes.size() - at >= ChunkHeaderSize) {
     const std::size_t body = at + ChunkHeaderSize;
-    const std::size_t size =
-        std::min<std::size_t>(LittleEndian(bytes, at + 4, 4), bytes.size() - body);
+    const std::size_t claimed = LittleEndian(bytes, at + 4, 4);
+    const std::size_t size = std::min<std::size_t>(claimed, bytes.size() - body);
+    const bool isData = std::memcmp(&bytes[at], "data", 4) == 0;
+    if (claimed > size && !isData) {
+      return NotPlayable(ChunkName(bytes, at) + " of " + std::to_string(claimed) +
+                         " bytes runs past the end of the file");
+    }
+    const std::size_t next = body + size;
+    if (size % 2 == 1 && !isData && bytes.size() - next >= ChunkHeaderSize &&
+        IsChunkName(bytes, next) && !IsChunkName(bytes, next + 1)) {
+      return NotPlayable(ChunkName(bytes, at) + " of odd size " + std::to_string(size) +
+                         " without its pad byte");
+    }
     if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && !formatSeen) {
       if (std::string problem = JudgeFormat(bytes, body, size, sound); !problem.empty()) {
         return NotPlayable(problem);
       }
       formatSeen = true;
-    } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+    } else if (isData) {
       if (!formatSeen) {
         return NotPlayable("sound data before its format");
       }
@@ -123,12 +154,12 @@ WavReading ReadChunks(const Bytes& bytes) {
 WavReading ReadPcmWav(const std::string& path) {
   RegularFile file = OpenRegularFile(path);
   if (!file.IsOpen()) {
-    return Refused(FileOpenProblemText(file.Problem()));
+    return Refused(file.ProblemText());
   }
   // The header first: a large file that is no sound at all is named for what it is.
   std::optional<Bytes> bytes = file.Read(RiffHeaderSize);
   if (!bytes) {
-    return Refused("file cannot be read");
+    return Refused(std::strerror(errno));
   }
   if (bytes->size() < RiffHeaderSize || std::memcmp(bytes->data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes->data() + 8, "WAVE", 4) != 0) {
@@ -141,7 +172,7 @@ WavReading ReadPcmWav(const std::string& path) {
   const std::optional<Bytes> rest =
       file.Read(std::max<std::uint64_t>(file.Size(), RiffHeaderSize) - RiffHeaderSize);
   if (!rest) {
-    return Refused("file cannot be read");
+    return Refused(std::strerror(errno));
   }
   bytes->insert(bytes->end(), rest->begin(), rest->end());
   return ReadChunks(*bytes);

@@ -73,3 +73,8 @@ PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, st
 
 // A few words saying what the problem is, for messages: "file not found", ...
 const char* PictureProblemText(PictureProblem problem);
+// The errno behind the last Unreadable problem of a picture read on this thread.
+int LastPictureReadError();
+// PictureProblemText, or for an Unreadable file with its errno the system's own words ("Too many
+// open files").
+std::string PictureProblemReason(PictureProblem problem, int error);

@@ -1,5 +1,7 @@
 // picture_files.cpp: reading picture files by their content, and naming why one gave no picture.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,31 +40,100 @@ bool StartsLikeAPicture(const std::vector<std::uint8_t>& bytes) {
          ((bytes[0] == 'B' && bytes[1] == 'M') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
 }
 
-// The whole file, when it is a regular file that starts like a picture and is not too large for
-// one. The first bytes are judged before the size, so that a huge file that is no picture at all
-// is named for what it is.
+// The errno behind the last Unreadable problem on this thread, for its message.
+thread_local int LastReadError = 0;
+
+FileBytes Unreadable() {
+  LastReadError = errno;
+  return {{}, PictureProblem::Unreadable};
+}
+
+// Application segments (APP0 to APP15) and comments hold nothing the decoder draws with, except the
+// JFIF (APP0) and Adobe (APP14) markers that say how the colours are coded: of those, the first of
+// each is kept.
+bool IsSkippedSegment(std::uint8_t code, bool& jfifKept, bool& adobeKept) {
+  constexpr std::uint8_t App0 = 0xE0;
+  constexpr std::uint8_t App14 = 0xEE;
+  constexpr std::uint8_t App15 = 0xEF;
+  constexpr std::uint8_t Comment = 0xFE;
+  if (code == App0 && !jfifKept) {
+    jfifKept = true;
+    return false;
+  }
+  if (code == App14 && !adobeKept) {
+    adobeKept = true;
+    return false;
+  }
+  return (code >= App0 && code <= App15) || code == Comment;
+}
+
+// Reads the rest of a JPEG after its first two bytes onto `bytes`, segment by segment, passing over
+// application and comment segments without reading them: a file padded with metadata costs only
+// what the decoder uses. At the first scan, or anything that is not a plain segment, the rest is
+// read as it stands for the decoder to judge.
+bool ReadJpegSegments(RegularFile& file, std::vector<std::uint8_t>& bytes) {
+  constexpr std::uint8_t MarkerPrefix = 0xFF;
+  constexpr std::uint8_t StartOfScan = 0xDA;
+  std::uint64_t left = file.Size() > 2 ? file.Size() - 2 : 0;
+  bool jfifKept = false;
+  bool adobeKept = false;
+  while (left >= 4) {
+    const std::size_t header = bytes.size();
+    if (!file.ReadOnto(bytes, 4)) {
+      return false;
+    }
+    if (bytes.size() - header < 4) {
+      return true;  // the file shrank while it was read
+    }
+    left -= 4;
+    const std::uint8_t code = bytes[header + 1];
+    const std::uint64_t length = std::uint64_t{bytes[header + 2]} << 8 | bytes[header + 3];
+    const bool plainSegment = bytes[header] == MarkerPrefix && code != MarkerPrefix &&
+                              code != StartOfScan && length >= 2 && length - 2 <= left;
+    if (!plainSegment) {
+      break;
+    }
+    if (IsSkippedSegment(code, jfifKept, adobeKept)) {
+      bytes.resize(header);
+      if (!file.Skip(length - 2)) {
+        return false;
+      }
+    } else if (!file.ReadOnto(bytes, length - 2)) {
+      return false;
+    }
+    left -= length - 2;
+  }
+  return file.ReadOnto(bytes, left);
+}
+
+// The file, when it is a regular file that starts like a picture and is not too large for one, in
+// one buffer sized by the file: a BMP whole, a JPEG without its application and comment segments.
+// The first bytes are judged before the size, so that a huge file that is no picture at all is
+// named for what it is.
 FileBytes ReadPictureFile(const std::string& path) {
   RegularFile file = OpenRegularFile(path);
   if (!file.IsOpen()) {
+    LastReadError = file.Error();
     return {{}, OpenProblem(file.Problem())};
   }
-  std::optional<std::vector<std::uint8_t>> start = file.Read(2);
-  if (!start) {
-    return {{}, PictureProblem::Unreadable};
+  FileBytes read;
+  if (!file.ReadOnto(read.bytes, 2)) {
+    return Unreadable();
   }
-  if (!StartsLikeAPicture(*start)) {
+  if (!StartsLikeAPicture(read.bytes)) {
     return {{}, PictureProblem::NotPicture};
   }
   if (file.Size() > FileSizeLimit) {
     return {{}, PictureProblem::FileTooLarge};
   }
-  const std::optional<std::vector<std::uint8_t>> rest =
-      file.Read(std::max<std::uint64_t>(file.Size(), 2) - 2);
-  if (!rest) {
-    return {{}, PictureProblem::Unreadable};
+  // Pages the reads never reach (those of skipped segments) are never touched.
+  read.bytes.reserve(std::max<std::uint64_t>(file.Size(), 2));
+  const bool isJpeg = read.bytes[0] == 0xFF;
+  if (isJpeg ? !ReadJpegSegments(file, read.bytes)
+             : !file.ReadOnto(read.bytes, std::max<std::uint64_t>(file.Size(), 2) - 2)) {
+    return Unreadable();
   }
-  start->insert(start->end(), rest->begin(), rest->end());
-  return {std::move(*start), PictureProblem::None};
+  return read;
 }
 
 }  // namespace
@@ -113,6 +184,17 @@ DecodedPicture LoadImageFile(const std::string& path) {
     return {std::nullopt, problem};
   }
   return {std::move(image), PictureProblem::None};
+}
+
+int LastPictureReadError() {
+  return LastReadError;
+}
+
+std::string PictureProblemReason(PictureProblem problem, int error) {
+  if (problem == PictureProblem::Unreadable && error != 0) {
+    return std::strerror(error);
+  }
+  return PictureProblemText(problem);
 }
 
 const char* PictureProblemText(PictureProblem problem) {

@@ -78,6 +78,22 @@ std::string FailedStep(const char* step, int error) {
   return std::string(step) + ": " + std::strerror(error);
 }
 
+// A file that replaces another keeps the old one's permissions, and its owner and group where the
+// process may give them (the superuser, or a group the user belongs to): a progress file kept
+// private stays private. A new file keeps the mode the umask gives it.
+void TakeModeAndOwnerOf(const std::string& path, int descriptor) {
+  struct stat old {};
+  if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    return;
+  }
+  // The owner first: changing it may clear the set-user and set-group bits, which fchmod then
+  // puts back where they were.
+  if (fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+  }
+  fchmod(descriptor, old.st_mode & 07777);
+}
+
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -99,6 +115,7 @@ Outcome<FileWrite> FileWrite::Begin(const std::string& path) {
   if (descriptor < 0) {
     return Outcome<FileWrite>::Failed(FailedStep("creating", errno));
   }
+  TakeModeAndOwnerOf(path, descriptor);
   return FileWrite(descriptor, std::move(temporary), path);
 }
 

@@ -3,7 +3,9 @@
 //
 // The bytes go to a temporary file in the target's folder, "<name>.<process number>.new", which is
 // flushed to disk and then renamed over the target; the folder is synced so that the new name
-// survives a power loss. A crash, a full disk or a power loss leaves the old content or the new.
+// survives a power loss. The new file takes the old one's permissions (and its owner and group
+// where the process may give them). A crash, a full disk or a power loss leaves the old content or
+// the new.
 //
 // Preparing and putting in place are two steps, so that two files can be written as a pair: both
 // are prepared first (a full disk or a write error shows there, before either old file is

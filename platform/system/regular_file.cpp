@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 RegularFile::RegularFile(int descriptor, std::uint64_t size)
@@ -20,7 +21,8 @@ RegularFile::~RegularFile() {
 RegularFile::RegularFile(RegularFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       size_(other.size_),
-      problem_(other.problem_) {}
+      problem_(other.problem_),
+      error_(other.error_) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
   if (this != &other) {
@@ -30,6 +32,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     descriptor_ = std::exchange(other.descriptor_, -1);
     size_ = other.size_;
     problem_ = other.problem_;
+    error_ = other.error_;
   }
   return *this;
 }
@@ -39,23 +42,39 @@ int RegularFile::Release() {
 }
 
 std::optional<std::vector<std::uint8_t>> RegularFile::Read(std::uint64_t count) {
-  std::vector<std::uint8_t> bytes(count);
+  std::vector<std::uint8_t> bytes;
+  if (!ReadOnto(bytes, count)) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool RegularFile::ReadOnto(std::vector<std::uint8_t>& bytes, std::uint64_t count) {
+  const std::size_t start = bytes.size();
+  bytes.resize(start + count);
   std::uint64_t filled = 0;
   while (filled < count) {
-    const ssize_t got = read(descriptor_, bytes.data() + filled, count - filled);
+    const ssize_t got = read(descriptor_, bytes.data() + start + filled, count - filled);
     if (got < 0 && errno == EINTR) {
       continue;
     }
     if (got < 0) {
-      return std::nullopt;
+      const int error = errno;
+      bytes.resize(start);
+      errno = error;
+      return false;
     }
     if (got == 0) {
       break;
     }
     filled += static_cast<std::uint64_t>(got);
   }
-  bytes.resize(filled);
-  return bytes;
+  bytes.resize(start + filled);
+  return true;
+}
+
+bool RegularFile::Skip(std::uint64_t count) {
+  return lseek(descriptor_, static_cast<off_t>(count), SEEK_CUR) >= 0;
 }
 
 RegularFile OpenRegularFile(const std::string& path) {
@@ -63,16 +82,28 @@ RegularFile OpenRegularFile(const std::string& path) {
   // becoming the game's own.
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) {
+    // Only a path where nothing is counts as missing. A file standing where a folder of the path
+    // should be (ENOTDIR), a link loop, a refused permission or too many open files is named.
+    if (errno == ENOENT) {
       return RegularFile(FileOpenProblem::Missing);
     }
     // A socket, or a device without its driver, cannot be opened at all.
-    return RegularFile(errno == ENXIO ? FileOpenProblem::NotRegular : FileOpenProblem::Unreadable);
+    if (errno == ENXIO) {
+      return RegularFile(FileOpenProblem::NotRegular);
+    }
+    // Out of descriptors the open fails whether or not a file is there; stat needs none.
+    const int error = errno;
+    struct stat status {};
+    if ((error == EMFILE || error == ENFILE) && stat(path.c_str(), &status) != 0 &&
+        errno == ENOENT) {
+      return RegularFile(FileOpenProblem::Missing);
+    }
+    return RegularFile(FileOpenProblem::Unreadable, error);
   }
   RegularFile file(descriptor, 0);
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
-    return RegularFile(FileOpenProblem::Unreadable);
+    return RegularFile(FileOpenProblem::Unreadable, errno);
   }
   if (S_ISDIR(status.st_mode)) {
     return RegularFile(FileOpenProblem::Folder);
@@ -83,6 +114,13 @@ RegularFile OpenRegularFile(const std::string& path) {
   // Reads of a regular file never wait anyway; the flag goes so that nothing downstream sees it.
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return RegularFile(file.Release(), static_cast<std::uint64_t>(status.st_size));
+}
+
+std::string RegularFile::ProblemText() const {
+  if (problem_ == FileOpenProblem::Unreadable && error_ != 0) {
+    return std::strerror(error_);
+  }
+  return FileOpenProblemText(problem_);
 }
 
 const char* FileOpenProblemText(FileOpenProblem problem) {

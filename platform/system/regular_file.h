@@ -3,7 +3,8 @@
 // Opening a FIFO for reading waits until something opens it for writing, and a device may wait
 // for hardware; a game that starts with such a file in its folder would hang before its first
 // frame, deaf to every key and signal. Every file the game and the editor read is opened here:
-// the open does not wait, and only a regular file is kept. Anything else reads as absent.
+// the open does not wait, and only a regular file is kept. Anything else reads as absent, with the
+// reason kept for the message: only a path where nothing is counts as plainly missing.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,11 @@
 // Why a path gave no file to read.
 enum class FileOpenProblem {
   None,
-  Missing,     // nothing at that path
+  Missing,     // nothing at that path (ENOENT)
   Folder,      // a folder
   NotRegular,  // a FIFO, a device or a socket
-  Unreadable,  // permissions, an I/O error
+  Unreadable,  // the system refused it: permissions, a link loop, a file in place of a folder, an
+               // I/O error, too many open files; Error() holds its errno
 };
 
 // An open regular file, closed when this goes; or the reason there is none.
@@ -25,7 +27,7 @@ class RegularFile {
  public:
   RegularFile() = default;
   RegularFile(int descriptor, std::uint64_t size);
-  explicit RegularFile(FileOpenProblem problem) : problem_(problem) {}
+  explicit RegularFile(FileOpenProblem problem, int error = 0) : problem_(problem), error_(error) {}
   ~RegularFile();
   RegularFile(RegularFile&& other) noexcept;
   RegularFile& operator=(RegularFile&& other) noexcept;
@@ -34,18 +36,30 @@ class RegularFile {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   FileOpenProblem Problem() const { return problem_; }
+  // The errno of an Unreadable file, 0 otherwise.
+  int Error() const { return error_; }
+  // Why there is no file, in a few words: FileOpenProblemText, or for an Unreadable file the
+  // system's own words ("Permission denied", "Too many levels of symbolic links").
+  std::string ProblemText() const;
   int Descriptor() const { return descriptor_; }
   // The size the file had when it was opened.
   std::uint64_t Size() const { return size_; }
   // Hands the descriptor over to the caller, who closes it.
   int Release();
-  // Reads up to `count` bytes from where the file stands, fewer at its end; nothing on an error.
+  // Reads up to `count` bytes from where the file stands, fewer at its end; nothing on an error,
+  // with errno set.
   std::optional<std::vector<std::uint8_t>> Read(std::uint64_t count);
+  // The same onto the end of `bytes`, without a vector of its own: false on an error, with errno
+  // set, and `bytes` as it was.
+  bool ReadOnto(std::vector<std::uint8_t>& bytes, std::uint64_t count);
+  // Moves `count` bytes on without reading them; false on an error, with errno set.
+  bool Skip(std::uint64_t count);
 
  private:
   int descriptor_ = -1;
   std::uint64_t size_ = 0;
   FileOpenProblem problem_ = FileOpenProblem::Missing;
+  int error_ = 0;
 };
 
 // Opens `path` (as the system spells it) for reading, when it is a regular file.

@@ -16,7 +16,10 @@ Scenarios:
            both launchers with the table of command lines below: what each prints, its exit
            status, and that none of them prepares a game folder or opens a window
   links    the launcher in a player's folder with links and files of the player's own, a levels/
-           link that leads out of the folder and a planted link where its lock used to be
+           link that leads out of the folder and a planted link where its lock used to be; links
+           planted at the names the launcher once made its links under, leading out of the folder
+           (nothing outside changes); a player's folder inside the installed data, a file above or
+           as the folder and levels/ as a file, each refused with one line
 """
 
 import os
@@ -443,6 +446,66 @@ def links(session, cmake, build_dir):
     check(f"puzzle_{shipped}" not in found, "a dangling link the launcher made was kept")
     check(found.get(f"puzzle_{shipped + 1}") == own[f"puzzle_{shipped + 1}"],
           "the player's dangling link was removed")
+    planted_and_refused(work, prefix, elsewhere)
+
+
+def launcher_refusal(launcher, environment):
+    """Exit code and the lines said by a launcher that must refuse to start."""
+    process = launch_without_display(launcher, environment)
+    _, errors = process.communicate(timeout=60)
+    return process.returncode, errors.decode().splitlines()
+
+
+def check_refused(launcher, environment, says, what):
+    code, said = launcher_refusal(launcher, environment)
+    check(code == 1 and len(said) == 1 and said[0].startswith("quorvane: ") and says in said[0],
+          f"{what}: exit {code}, said {said}, expected one line with {says!r}")
+
+
+def planted_and_refused(work, prefix, elsewhere):
+    """Links planted where the launcher once made its own: nothing outside the player's folder
+    changes. Refusals of the launcher, each with one line that says what to do."""
+    launcher = f"{prefix}/bin/quorvane"
+    data = f"{os.path.realpath(prefix)}/share/quorvane"
+
+    # Links planted at every name the launcher once made its links under (NAME.new.<pid>), for the
+    # next process numbers, each leading to a folder outside: the launcher uses none of them.
+    environment = dict(os.environ, HOME=f"{work}/home", XDG_DATA_HOME=f"{work}/planted")
+    folder = f"{work}/planted/quorvane"
+    os.makedirs(f"{folder}/levels")
+    with open("/proc/sys/kernel/ns_last_pid") as file:
+        next_pid = int(file.read()) + 1
+    for pid in range(next_pid, next_pid + 400):
+        for name in ("images", "sfx", "levels/puzzle_1"):
+            os.symlink(elsewhere, f"{folder}/{name}.new.{pid}")
+    before = snapshot(elsewhere)
+    launch_and_check(launcher, environment)
+    check(snapshot(elsewhere) == before, f"the launcher changed {os.listdir(elsewhere)} outside")
+    for name in ("images", "sfx"):
+        check(os.readlink(f"{folder}/{name}") == f"{data}/{name}", f"{name}/ of the folder")
+    check(os.readlink(f"{folder}/levels/puzzle_1") == f"{data}/levels/puzzle_1", "puzzle_1")
+
+    # The player's folder inside the installed data: an uninstall would take the progress along.
+    check_refused(launcher, dict(environment, XDG_DATA_HOME=f"{prefix}/share"),
+                  "lies inside the installed game", "a folder inside the installed data")
+    check(not os.path.exists(f"{data}/.launcher-links"), "the launcher wrote in the installed data")
+
+    # Folders that cannot be made or used: the reason and what to do, never a tool's bare error.
+    with open(f"{work}/plain file", "wb") as file:
+        file.write(b"x")
+    refusals = [
+        ({"XDG_DATA_HOME": f"{work}/plain file"}, "(Not a directory)", "a file above the folder"),
+        ({"XDG_DATA_HOME": f"{work}/file here"}, "(File exists)", "a file as the folder"),
+        ({"XDG_DATA_HOME": f"{work}/levels file"}, "levels is not a folder", "levels/ a file"),
+    ]
+    os.makedirs(f"{work}/file here")
+    with open(f"{work}/file here/quorvane", "wb") as file:
+        file.write(b"x")
+    os.makedirs(f"{work}/levels file/quorvane")
+    with open(f"{work}/levels file/quorvane/levels", "wb") as file:
+        file.write(b"x")
+    for change, says, what in refusals:
+        check_refused(launcher, dict(environment, **change), says, what)
 
 
 SCENARIOS = {"play": play, "prepare": prepare, "edit": edit, "command-line": command_line,

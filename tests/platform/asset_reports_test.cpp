@@ -63,6 +63,17 @@ TEST_F(AssetReportTest, PicturesAndSoundsThatFailAreNamedOnceWithTheirReason) {
       {"pcm24.wav", MakeWavWith({.channels = 2, .sampleRate = 96000, .bitsPerSample = 24}, 600),
        nullptr},
       {"pcm8.wav", MakeWavWith({.sampleRate = 8000, .bitsPerSample = 8}, 8000 * 30), nullptr},
+      // A chunk before the sound that claims more than the file holds is named, not the format
+      // chunk it hides.
+      {"overlong-chunk.wav",
+       [] {
+         std::vector<std::uint8_t> bytes = MakeWavWith({}, 64);
+         const std::vector<std::uint8_t> chunk = {'L', 'I', 'S', 'T', 0, 0, 1, 0};
+         bytes.insert(bytes.begin() + 12, chunk.begin(), chunk.end());
+         return bytes;
+       }(),
+       "not a playable PCM WAV sound (\"LIST\" chunk of 65536 bytes runs past the end of the "
+       "file)"},
   };
   std::string expected;
   for (const Case& c : cases) {

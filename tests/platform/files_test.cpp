@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -143,7 +145,7 @@ TEST_F(FilesTest, MissingFilesAndFoldersDoNotOpen) {
 
 TEST_F(FilesTest, FifosAndSocketsReadAsMissingWithoutWaiting) {
   // Opening a FIFO that no one writes to would wait for a writer for good; a socket cannot be
-  // opened at all. Both read as absent, and each is named once.
+  // opened at all. Both read as absent, and the failure says that something stands there.
   const std::string fifo = folder.File("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   const std::string socketPath = folder.File("socket");
@@ -152,16 +154,49 @@ TEST_F(FilesTest, FifosAndSocketsReadAsMissingWithoutWaiting) {
   address.sun_family = AF_UNIX;
   socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ::testing::internal::CaptureStderr();
   for (int round = 0; round < 2; ++round) {
     EXPECT_FALSE(OpenFileForReading(fifo));
+    OpenedFileFailure failure = LastOpenFailure();
+    EXPECT_TRUE(failure.found && !failure.refused);
+    EXPECT_EQ(failure.reason, "not a regular file");
     EXPECT_EQ(ReadInt32LittleEndian(), 0);
     EXPECT_FALSE(OpenFileForReading(socketPath));
+    failure = LastOpenFailure();
+    EXPECT_TRUE(failure.found && !failure.refused);
+    EXPECT_EQ(failure.reason, "not a regular file");
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Quorvane: could not load " + fifo + ": not a regular file.\n" +
-                "Quorvane: could not load " + socketPath + ": not a regular file.\n");
   close(listening);
+}
+
+// Only a path where nothing stands is plainly missing; what the system refuses keeps its reason,
+// and a file where a folder of the path should be holds no file that could be lost.
+TEST_F(FilesTest, RefusedFilesKeepTheSystemsReason) {
+  const std::string loop = folder.File("loop");
+  ASSERT_EQ(symlink("loop", loop.c_str()), 0);
+  const std::string plain = folder.File("plain");
+  ASSERT_TRUE(CreateFileForWriting(plain));
+  ASSERT_TRUE(CloseFile());
+  struct Case {
+    std::string path;
+    bool found;
+    bool refused;
+    std::string reason;
+  };
+  for (const Case& c : std::vector<Case>{
+           {folder.File("absent"), false, false, ""},
+           {loop, true, true, "Too many levels of symbolic links"},
+           {plain + "/level", true, false, "Not a directory"},
+           {folder.Path().string(), true, false, "a folder, not a file"},
+       }) {
+    EXPECT_FALSE(OpenFileForReading(c.path)) << c.path;
+    const OpenedFileFailure failure = LastOpenFailure();
+    EXPECT_EQ(failure.found, c.found) << c.path;
+    EXPECT_EQ(failure.refused, c.refused) << c.path;
+    EXPECT_EQ(failure.reason, c.reason) << c.path;
+  }
+  ASSERT_TRUE(OpenFileForReading(plain));
+  EXPECT_FALSE(LastOpenFailure().found);
+  CloseFile();
 }
 
 TEST_F(FilesTest, LeftoverWritesOfEndedProcessesAreRemoved) {

@@ -19,12 +19,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "frame/main_sequence.h"
+#include "model/asset_numbers.h"
 #include "platform/headless/headless.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/game_folder.h"
@@ -42,7 +44,7 @@ constexpr std::int64_t FramePeriod = 100;
 
 // What the progress file path holds after the run.
 struct ProgressAfter {
-  enum class Kind { File, Nothing, Folder } kind = Kind::File;
+  enum class Kind { File, Nothing, Folder, Link } kind = Kind::File;
   Bytes bytes;
 };
 
@@ -51,6 +53,13 @@ ProgressAfter Holds(Bytes bytes) {
 }
 const ProgressAfter NoFile{ProgressAfter::Kind::Nothing, {}};
 const ProgressAfter StillAFolder{ProgressAfter::Kind::Folder, {}};
+const ProgressAfter StillALink{ProgressAfter::Kind::Link, {}};
+
+// The permissions and owner the progress file must have after the run.
+struct FileModeAfter {
+  fs::perms perms;
+  uid_t owner;
+};
 
 struct BadInputCase {
   std::string name;
@@ -64,6 +73,10 @@ struct BadInputCase {
   bool saysNoFont = false;
   // A part of a line that standard error must hold exactly once: the file refused and why.
   std::string says = "";
+  // Run in the game's own process at every frame it presents, with the frame's number: a change
+  // made while the game runs.
+  std::function<void(std::int64_t)> atFrame = [](std::int64_t) {};
+  std::optional<FileModeAfter> modeAfter = std::nullopt;
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
@@ -196,6 +209,52 @@ void GiveUpTheSuperuser() {
   }
 }
 
+int ChimesPlayed() {
+  int chimes = 0;
+  for (const headless::PlayedSound& sound : headless::SoundLog()) {
+    chimes += sound.soundId == SoundId::Chime;
+  }
+  return chimes;
+}
+
+// The superuser gives a file to nobody, who runs the game after GiveUpTheSuperuser.
+void GiveToNobody(const fs::path& path) {
+  constexpr uid_t Nobody = 65534;
+  if (chown(path.c_str(), Nobody, Nobody) != 0) {
+    throw std::runtime_error("cannot give " + path.string() + " to nobody");
+  }
+}
+
+// The progress file holding 3, readable by its owner only (as a run with sudo leaves it), in a
+// levels folder where anyone may replace it: only the game's own restraint keeps it.
+void ProgressOfAnotherUser() {
+  WriteBytes("levels/level", {3, 0, 0, 0});
+  fs::permissions("levels/level", fs::perms(0600));
+  fs::permissions("levels", fs::perms(0777));
+}
+
+void LimitOpenFiles(rlim_t count) {
+  const rlimit limit{count, count};
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Replaces `path` with a link to itself, which every open refuses with ELOOP.
+void MakeLinkLoop(const fs::path& path) {
+  fs::remove(path);
+  fs::create_symlink(path.filename(), path);
+}
+
+// A WAV whose first chunk has an odd size and no pad byte after it, so that the format chunk
+// starts one byte early.
+Bytes OddChunkWithoutPad() {
+  const Bytes sound = MakeWavWith({}, 4096);
+  Bytes bytes(sound.begin(), sound.begin() + 12);
+  const Bytes oddChunk = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c'};
+  bytes.insert(bytes.end(), oddChunk.begin(), oddChunk.end());
+  bytes.insert(bytes.end(), sound.begin() + 12, sound.end());
+  return bytes;
+}
+
 // A font configuration that knows no fonts at all.
 void FindNoFonts() {
   const fs::path config = fs::current_path() / "no-fonts.conf";
@@ -288,6 +347,76 @@ std::vector<BadInputCase> Cases() {
        Holds({1, 0, 0, 0}), GiveUpTheSuperuser, true},
       {"disk full half-way through the write", [] {}, Holds({1, 0, 0, 0}), [] { LimitFileSize(2); },
        true},
+
+      // What stands but cannot be read is named with the system's reason, and a progress file
+      // that could not be read is never replaced: level 1 is formed, and the file still holds 3.
+      {"progress file of another user", ProgressOfAnotherUser, Holds({3, 0, 0, 0}),
+       GiveUpTheSuperuser, false, false,
+       "could not read the progress file levels/level (Permission denied); play starts at level 1 "
+       "and no progress is saved, so that file stays as it is. Make it readable (or remove it) and "
+       "start the game again."},
+      {"progress file a link loop", [] { MakeLinkLoop("levels/level"); }, StillALink, [] {}, false,
+       false,
+       "could not read the progress file levels/level (Too many levels of symbolic links); play "
+       "starts at level 1 and no progress is saved"},
+      // No level counts, and level 1's empty board is no formed level: Escape ends it.
+      {"level file a link loop", [] { MakeLinkLoop("levels/puzzle_1"); }, Holds({1, 0, 0, 0}),
+       [] {}, false, false, "could not load levels/puzzle_1: Too many levels of symbolic links."},
+      {"levels folder a file",
+       [] {
+         fs::remove_all("levels");
+         WriteBytes("levels", {1, 0, 0, 0});
+       },
+       NoFile, [] {}, false, false, "could not load levels/puzzle_1: Not a directory."},
+      // Level 2 is taken from the player while level 1's pause runs: level 1 is stored, and level
+      // 2's empty board is not formed, so 3 is never stored.
+      {.name = "level file made unreadable during play",
+       .damage =
+           [] {
+             GiveToNobody("levels/puzzle_2");
+             fs::permissions("levels", fs::perms(0777));
+           },
+       .progressAfter = Holds({2, 0, 0, 0}),
+       .constrain = GiveUpTheSuperuser,
+       .says = "could not load levels/puzzle_2: Permission denied.",
+       .atFrame =
+           [](std::int64_t frame) {
+             if (frame == 12) {
+               fs::permissions("levels/puzzle_2", fs::perms::none);
+             }
+             // A second chime would be level 2's empty board taken as formed.
+             if (ChimesPlayed() > 1) {
+               _exit(3);
+             }
+           }},
+      // Too few file descriptors: the real reason, not a missing font or a bare "cannot be read".
+      {"open files limited to 8", [] {}, Holds({1, 0, 0, 0}), [] { LimitOpenFiles(8); }, false,
+       false, "could not load levels/puzzle_1: Too many open files."},
+      // A hang-up ignored by whoever started the game (nohup) does not end it on the title.
+      {.name = "hang-up ignored when started",
+       .damage = [] {},
+       .progressAfter = Holds({2, 0, 0, 0}),
+       .constrain = [] { signal(SIGHUP, SIG_IGN); },
+       .atFrame =
+           [](std::int64_t frame) {
+             if (frame == 2) {
+               raise(SIGHUP);
+             }
+           }},
+      // The saved file keeps the old one's permissions and owner.
+      {.name = "progress file private to another user",
+       .damage =
+           [] {
+             fs::permissions("levels/level", fs::perms(0600));
+             GiveToNobody("levels/level");
+           },
+       .progressAfter = Holds({2, 0, 0, 0}),
+       .modeAfter = FileModeAfter{fs::perms(0600), 65534}},
+      {"sounds with an odd chunk and no pad byte",
+       [] { EachSound([](const fs::path& path) { WriteBytes(path, OddChunkWithoutPad()); }); },
+       Holds({2, 0, 0, 0}), [] {}, false, false,
+       "sfx/1.wav: not a playable PCM WAV sound (\"LIST\" chunk of odd size 3 without its pad "
+       "byte)"},
   };
 
   // Files that are not what their names promise. None is opened in a way that waits; none is read
@@ -381,10 +510,14 @@ std::vector<BadInputCase> Cases() {
 }
 
 ProgressAfter ProgressNow() {
-  if (fs::is_directory("levels/level")) {
+  std::error_code error;
+  if (fs::is_symlink("levels/level", error)) {
+    return StillALink;
+  }
+  if (fs::is_directory("levels/level", error)) {
     return StillAFolder;
   }
-  if (!fs::is_regular_file("levels/level")) {
+  if (!fs::is_regular_file("levels/level", error)) {
     return NoFile;
   }
   return Holds(ReadBytes("levels/level"));
@@ -418,6 +551,8 @@ TEST_P(BadInputTest, EndsNormallyAndKeepsTheProgressFileIntact) {
     headless::SetScreenSize(GameWidth, GameHeight);
     headless::SetFramePeriod(FramePeriod);
     headless::SetFrameLimit(400);  // a game that does not end aborts and fails the case
+    headless::SetFrameObserver(
+        [&c](const Image&, std::int64_t frameNumber) { c.atFrame(frameNumber); });
     PlayTheScript();
     _exit(RunGame());
   }
@@ -448,6 +583,12 @@ TEST_P(BadInputTest, EndsNormallyAndKeepsTheProgressFileIntact) {
       << said;
   if (!c.says.empty()) {
     EXPECT_EQ(CountLinesContaining(said, c.says), 1) << said;
+  }
+  if (c.modeAfter) {
+    struct stat file {};
+    ASSERT_EQ(stat("levels/level", &file), 0);
+    EXPECT_EQ(fs::perms(file.st_mode & 07777), c.modeAfter->perms);
+    EXPECT_EQ(file.st_uid, c.modeAfter->owner);
   }
   for (const fs::directory_entry& entry :
        fs::directory_iterator("levels", fs::directory_options::skip_permission_denied, ignored)) {
