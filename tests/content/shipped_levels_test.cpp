@@ -63,6 +63,46 @@ TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
   EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}})));
 }
 
+TEST(ShippedLevelRules, ShapeOverlapCountsSharedNodesAtTheBestLatticeShift) {
+  auto nodes = [](std::initializer_list<GridCell> cells) {
+    Board board;
+    for (const GridCell& cell : cells) {
+      board[cell] = FreeNode;
+    }
+    return board;
+  };
+  const Board bend = nodes({{6, 4}, {7, 4}, {6, 3}});
+  const Board row5 = nodes({{4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
+  const Board ring = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}});
+  const Board ringWithCentre = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}, {7, 4}});
+  struct Case {
+    const char* what;
+    Board a;
+    Board b;
+    double overlap;
+  };
+  const Case cases[] = {
+      {"the same bend one row down and half a cell across", bend, nodes({{6, 5}, {7, 5}, {7, 4}}),
+       1.0},
+      {"a bend and its mirror image share two of four nodes", bend, nodes({{6, 4}, {7, 4}, {7, 3}}),
+       0.5},
+      // On the screen (6, 5) lies half a cell right of (6, 4), but (6, 4) half a cell left of
+      // (6, 3): moving the second pair down a row by grid numbers would lay it on the first.
+      {"two nodes leaning right and two leaning left", nodes({{6, 4}, {6, 5}}),
+       nodes({{6, 3}, {6, 4}}), 1.0 / 3.0},
+      {"a row of five and a row of four", row5, nodes({{3, 5}, {4, 5}, {5, 5}, {6, 5}}), 0.8},
+      {"a row of five and the same row three rows up", row5,
+       nodes({{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}), 1.0},
+      {"a ring and the ring with its centre filled", ring, ringWithCentre, 6.0 / 7.0},
+      {"a ring and a row share two nodes at best", ring, row5, 2.0 / 9.0},
+      {"no nodes at all", Board{}, Board{}, 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ShapeOverlap(c.a, c.b), c.overlap, 1e-12) << c.what;
+    EXPECT_NEAR(ShapeOverlap(c.b, c.a), c.overlap, 1e-12) << c.what << ", the other way round";
+  }
+}
+
 TEST(DifficultyCurve, RanksLevelOrderAgainstEffort) {
   EXPECT_DOUBLE_EQ(RankCorrelation({1, 5, 20, 400}), 1.0);
   EXPECT_DOUBLE_EQ(RankCorrelation({400, 20, 5, 1}), -1.0);
@@ -113,6 +153,19 @@ TEST(ShippedLevels, NoTwoHaveTheSameShape) {
     for (std::size_t b = a + 1; b < starts.size(); ++b) {
       EXPECT_FALSE(SameShape(starts[a], starts[b]))
           << "levels " << a + 1 << " and " << b + 1 << " have the same shape";
+    }
+  }
+}
+
+TEST(ShippedLevels, NoTwoShapesOverlapByMoreThanFourFifths) {
+  std::vector<Board> starts;
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    starts.push_back(Shipped(number).start);
+  }
+  for (std::size_t a = 0; a < starts.size(); ++a) {
+    for (std::size_t b = a + 1; b < starts.size(); ++b) {
+      EXPECT_LE(ShapeOverlap(starts[a], starts[b]), MostShapeOverlap)
+          << "levels " << a + 1 << " and " << b + 1 << " share too many nodes";
     }
   }
 }
