@@ -182,6 +182,10 @@ bool Mend(Random& random, Board& solved, const Board& other,
 
 }  // namespace
 
+std::function<bool(GridCell)> ShapeArea(const Board& shape) {
+  return [shape](GridCell cell) { return OnLattice(cell) && shape[cell] != NoNode; };
+}
+
 Board Scramble(const Board& solved, std::uint32_t seed) {
   Random random(seed);
   const std::vector<GridCell> nodes = NodeCells(solved);

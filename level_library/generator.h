@@ -38,5 +38,9 @@ struct GeneratedLevel {
 std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
                                             SearchControl* control = nullptr);
 
+// A generator area of exactly the nodes of `shape`: with `nodes` set to their count, the level
+// uses every one of them, so a level maker picks the shape and the generator the pieces.
+std::function<bool(GridCell)> ShapeArea(const Board& shape);
+
 // Scrambles a solved layout over its nodes so that few pieces start complete and it is not formed.
 Board Scramble(const Board& solved, std::uint32_t seed);

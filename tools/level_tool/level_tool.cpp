@@ -16,10 +16,12 @@
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
 //                           [--repairs N]           mend an ambiguous layout up to N times (0 by
 //                                                   default: each seed's level as it always was)
+//                           [--shape SOURCE]        nodes only where that source's nodes lie
 //   quorvane_level_tool safe-area                            the positions a level may use
 //
 // solve, difficulty and gen give each solver search a budget (--budget SECONDS, 5 by default)
 // and say so when it runs out; gen spends it on measuring the new level's search effort.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -301,7 +303,8 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs) {
+int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs,
+             const std::string& shapePath) {
   if (args.size() < 4) {
     return 2;
   }
@@ -311,6 +314,14 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   settings.pieces = std::atoi(args[2].c_str());
   settings.extraLinks = std::atoi(args[3].c_str());
   settings.repairs = repairs;
+  if (!shapePath.empty()) {
+    const Outcome<LevelSource> shape = LoadLevelSource(shapePath);
+    if (!shape) {
+      Report(shape.reason());
+      return 1;
+    }
+    settings.area = ShapeArea(shape->solved);
+  }
   auto generated = GenerateLevel(settings);
   if (!generated) {
     Report("no unique layout found for these settings");
@@ -325,9 +336,11 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   const std::string effort = measured.end == SearchEnd::Finished
                                  ? std::to_string(measured.explored)
                                  : "not measured within " + Seconds(budgetSeconds);
-  std::cout << FormatLevelText(generated->level, "made by: quorvane_level_tool gen " + args[0] +
-                                                     " " + args[1] + " " + args[2] + " " + args[3] +
-                                                     "\nsearch effort: " + effort);
+  std::cout << FormatLevelText(generated->level,
+                               "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
+                                   args[2] + " " + args[3] +
+                                   (shapePath.empty() ? "" : " --shape " + shapePath) +
+                                   "\nsearch effort: " + effort);
   return 0;
 }
 
@@ -404,7 +417,16 @@ int main(int argc, char** argv) {
     return Centre(args);
   }
   if (command == "gen") {
-    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs));
+    // --shape SOURCE: the nodes may lie only where that level source's nodes lie.
+    std::string shapePath;
+    if (const auto at = std::find(args.begin(), args.end(), "--shape"); at != args.end()) {
+      if (at + 1 == args.end()) {
+        return Usage();
+      }
+      shapePath = *(at + 1);
+      args.erase(at, at + 2);
+    }
+    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs), shapePath);
     return result == 2 ? Usage() : result;
   }
   return Usage();
