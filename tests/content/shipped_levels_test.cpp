@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -170,10 +172,10 @@ TEST(DifficultyCurve, NamesEachRuleARunBreaks) {
   EXPECT_EQ(flat.back().rfind("rank correlation over levels 11-20 ", 0), 0u) << flat.back();
 }
 
-TEST(ShippedLevels, ThereAreAtLeastSixty) {
-  EXPECT_GE(ShippedLevelCount, 60);
-  // The level caption's room holds two digits on each side.
-  EXPECT_LE(ShippedLevelCount, 99);
+TEST(ShippedLevels, ThereAreAtLeastAHundred) {
+  EXPECT_GE(ShippedLevelCount, 100);
+  // The level caption's room holds three digits on each side.
+  EXPECT_LE(ShippedLevelCount, 999);
 }
 
 TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
@@ -233,16 +235,85 @@ TEST(ShippedLevels, NoTwoShapesOverlapByMoreThanFourFifths) {
   }
 }
 
-// The first levels each teach one idea, which the first line of the source's comment names.
-TEST(ShippedLevels, TheFirstSixNameTheIdeaEachTeaches) {
-  const char* ideas[] = {"One arm",           "A swap",  "A free node",
-                         "A three-arm piece", "A chain", "A loop"};
-  for (int number = 1; number <= 6; ++number) {
+// What a level's formed picture shows a player: its free nodes, whether two pieces are alike, the
+// most arms on one piece, and whether its links close a loop.
+struct Shows {
+  int freeNodes = 0;
+  bool identicalPieces = false;
+  int mostArms = 0;
+  bool loop = false;
+  bool operator==(const Shows&) const = default;
+};
+
+void PrintTo(const Shows& shows, std::ostream* out) {
+  *out << shows.freeNodes << " free nodes, " << (shows.identicalPieces ? "" : "no ")
+       << "identical pieces, at most " << shows.mostArms << " arms, "
+       << (shows.loop ? "a loop" : "no loop");
+}
+
+Shows WhatItShows(const Board& solved) {
+  Shows shows;
+  std::vector<int> masks = PieceMasks(solved);
+  std::sort(masks.begin(), masks.end());
+  shows.identicalPieces = std::adjacent_find(masks.begin(), masks.end()) != masks.end();
+  int arms = 0;
+  for (const int mask : masks) {
+    shows.mostArms = std::max(shows.mostArms, std::popcount(static_cast<unsigned>(mask)));
+    arms += std::popcount(static_cast<unsigned>(mask));
+  }
+  // Every arm is linked, so the links are half the arms; without a loop the linked pieces form
+  // trees, which have one link fewer than pieces each.
+  int trees = 0;
+  std::vector<GridCell> seen;
+  for (const GridCell& cell : NodeCells(solved)) {
+    shows.freeNodes += solved[cell] == FreeNode;
+    if (solved[cell] <= 0 || std::find(seen.begin(), seen.end(), cell) != seen.end()) {
+      continue;
+    }
+    ++trees;
+    std::vector<GridCell> todo{cell};
+    seen.push_back(cell);
+    while (!todo.empty()) {
+      const GridCell at = todo.back();
+      todo.pop_back();
+      for (const int bit : ArmBits) {
+        const GridCell next = ArmNeighbour(at, bit);
+        if ((solved[at] & bit) != 0 && std::find(seen.begin(), seen.end(), next) == seen.end()) {
+          seen.push_back(next);
+          todo.push_back(next);
+        }
+      }
+    }
+  }
+  shows.loop = arms / 2 > static_cast<int>(masks.size()) - trees;
+  return shows;
+}
+
+// The first eight levels each teach one idea, which the first line of the source's comment names,
+// and show nothing that a later teaching level brings.
+TEST(ShippedLevels, TheFirstEightEachTeachOneIdeaInTurn) {
+  struct Teaching {
+    const char* idea;
+    Shows shows;
+  };
+  const Teaching levels[] = {
+      {"Lift and put down", {0, false, 1, false}},
+      {"A swap", {0, false, 1, false}},
+      {"A free node", {1, false, 1, false}},
+      {"Choosing between two free nodes", {2, false, 1, false}},
+      {"Identical pieces", {0, true, 1, false}},
+      {"A piece with three arms", {1, false, 3, false}},
+      {"A chain", {0, false, 2, false}},
+      {"A loop", {1, false, 2, true}},
+  };
+  for (int number = 1; number <= 8; ++number) {
+    const Teaching& teaching = levels[number - 1];
     std::ifstream source(ShippedLevelSource(number));
     std::string first;
     std::getline(source, first);
-    EXPECT_EQ(first.rfind(std::string("# ") + ideas[number - 1], 0), 0u)
+    EXPECT_EQ(first.rfind(std::string("# ") + teaching.idea, 0), 0u)
         << "level " << number << ": " << first;
+    EXPECT_EQ(WhatItShows(Shipped(number).solved), teaching.shows) << "level " << number;
   }
 }
 
