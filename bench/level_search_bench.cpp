@@ -1,5 +1,6 @@
 // level_search_bench.cpp: the level search's new paths beside the old, in the same loop: the fast
-// proof against the solver on 40-piece levels, and generating a unique 40-piece level with each.
+// proof against the solver on 40-piece levels, generating a unique 40-piece level with each, and
+// answering "no arrangement" with the deduction refusal before the proof.
 //
 // Each iteration runs the old path, then the new one, on the same input; the counters give both
 // medians and the median, least and greatest of the per-iteration ratios old / new, so a noisy,
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "level_library/generator.h"
+#include "level_library/level_sources.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
+#include "level_library/quick_refusal.h"
 #include "level_library/solver.h"
 
 namespace {
@@ -138,6 +141,71 @@ void ProveLargestSafeAreaLevelUnique(benchmark::State& state) {
   state.counters["pieces"] = static_cast<double>(PieceMasks(board).size());
 }
 BENCHMARK(ProveLargestSafeAreaLevelUnique)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// Shipped levels from 20 on, each with a right arm taken from its first piece that has another arm
+// too and a left arm from its last such piece: the arms still pair up by count, so these pass the
+// counting refusals; kept are those that no arrangement forms, all within the safe area.
+std::vector<Board> UnformableShippedLevels() {
+  std::vector<Board> boards;
+  for (int number = 20; number <= ShippedLevelCount; ++number) {
+    const Outcome<LevelSource> level = LoadLevelSource(ShippedLevelSource(number));
+    if (!level) {
+      continue;
+    }
+    Board board = level->start;
+    const std::vector<GridCell> nodes = NodeCells(board);
+    auto first = std::find_if(nodes.begin(), nodes.end(),
+                              [&](GridCell cell) { return board[cell] > 2 && (board[cell] & 2); });
+    auto last = std::find_if(nodes.rbegin(), nodes.rend(), [&](GridCell cell) {
+      return board[cell] > 0 && board[cell] != 16 && (board[cell] & 16) && !(cell == *first);
+    });
+    if (first == nodes.end() || last == nodes.rend()) {
+      continue;
+    }
+    board[*first] &= ~2;
+    board[*last] &= ~16;
+    if (!CountingRefusal(board) && ProveArrangements(board, 1).solutions == 0) {
+      boards.push_back(board);
+    }
+  }
+  return boards;
+}
+
+// Answering "no arrangement forms it" for each of those levels: before, the counting refusals and
+// then the proof's search; now the counting and deduction refusals, and the proof only for a level
+// they pass. `refused` counts the levels answered without a search; `slowest_ms` is the new path's
+// longest answer to one level in the last iteration.
+void ProveNoArrangement(benchmark::State& state) {
+  const std::vector<Board> boards = UnformableShippedLevels();
+  int refused = 0;
+  double slowest = 0;
+  Compare(
+      state,
+      [&] {
+        for (const Board& board : boards) {
+          if (!CountingRefusal(board)) {
+            benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions);
+          }
+        }
+      },
+      [&] {
+        refused = 0;
+        slowest = 0;
+        for (const Board& board : boards) {
+          slowest = std::max(slowest, MillisecondsOf([&] {
+                               if (QuickRefusal(board)) {
+                                 ++refused;
+                               } else {
+                                 benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions);
+                               }
+                             }));
+        }
+      });
+  state.counters["levels"] = static_cast<double>(boards.size());
+  state.counters["refused"] = refused;
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(ProveNoArrangement)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // Generating the largest safe-area levels (35 pieces, 36 nodes) from seeds 1..2 in turn, both
 // mending.

@@ -18,8 +18,12 @@ function(quorvane_include_rules target)
   if("platform/platform.h" IN_LIST paths)
     list(APPEND paths platform/rgb.h)
   endif()
-  # The one result shape of work that can fail for a reason is for every folder.
-  list(APPEND paths platform/outcome.h)
+  # The one result shape of work that can fail for a reason is for every folder. A view that holds
+  # the whole of platform/system/ has it already (and a link inside that folder's link would land
+  # in the source tree).
+  if(NOT "platform/system" IN_LIST paths)
+    list(APPEND paths platform/system/outcome.h)
+  endif()
   list(REMOVE_DUPLICATES paths)
   foreach(path IN LISTS paths)
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${path})

@@ -6,8 +6,8 @@
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
 #include "model/level_files.h"
-#include "platform/common/atomic_file.h"
-#include "platform/common/regular_file.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/regular_file.h"
 
 std::string LevelSourcePath(std::int64_t level) {
   return LevelFilePath(level) + ".txt";

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "level_library/level_text.h"
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor/editor_level.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // In the game folder, which is the player's own folder when the editor is installed.
 inline constexpr const char* RecoveryPath = "editor-recovery.txt";

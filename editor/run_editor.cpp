@@ -12,8 +12,8 @@
 #include "frame_parts/version.h"
 #include "model/board.h"
 #include "model/level_files.h"
-#include "platform/common/report.h"
 #include "platform/platform.h"
+#include "platform/system/report.h"
 
 int RunEditor(const std::vector<std::string>& arguments) {
   const ReportingAs editor("quorvane-editor");

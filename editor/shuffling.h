@@ -9,7 +9,7 @@
 
 #include "editor/editor_level.h"
 #include "level_library/search_control.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 enum class Uniqueness { Unknown, Unique, Several, None };
 

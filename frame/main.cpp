@@ -5,8 +5,8 @@
 #include "frame/game_command_line.h"
 #include "frame/main_sequence.h"
 #include "frame/one_game_lock.h"
-#include "platform/common/report.h"
 #include "platform/platform.h"
+#include "platform/system/report.h"
 
 namespace {
 

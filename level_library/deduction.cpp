@@ -90,11 +90,22 @@ std::optional<std::string> FindContradiction(const SearchBoard& board,
   for (int mask = 0; mask < 64; ++mask) {
     const auto m = static_cast<std::size_t>(mask);
     if (possible[m] < state.copies[m]) {
-      return "only " + Count(possible[m], "node", "nodes") + " can take the " +
-             PieceWords(mask, state.copies[m]);
+      return (possible[m] == 0 ? std::string("no node")
+                               : "only " + Count(possible[m], "node", "nodes")) +
+             " can take the " + PieceWords(mask, state.copies[m]);
     }
     if (settled[m] > state.copies[m]) {
-      return Count(settled[m], "node needs", "nodes need") + " the " +
+      std::vector<int> needing;
+      for (int n = 0; n < nodes; ++n) {
+        needing.push_back(state.options[static_cast<std::size_t>(n)] == OptionSet{1} << mask ? n
+                                                                                             : -1);
+      }
+      std::erase(needing, -1);
+      if (mask == 0) {
+        return "nodes " + NodeList(board, needing) + " must all stay free, but only " +
+               Count(state.copies[m], "node is", "nodes are") + " left free";
+      }
+      return "nodes " + NodeList(board, needing) + " can each take only the " +
              PieceWords(mask, state.copies[m]);
     }
   }

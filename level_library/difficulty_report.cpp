@@ -56,6 +56,9 @@ std::string DifficultyReport(const std::vector<GradedLevel>& levels) {
   if (!complete) {
     return report + "some levels were not graded: no curve\n";
   }
+  if (levels.size() < 2) {
+    return report;  // a curve needs two levels at least
+  }
   const int count = static_cast<int>(levels.size());
   report += "rank correlation (Spearman) of level order and score: " +
             Format("%.4f", RankCorrelation(scores)) + " (at least " +

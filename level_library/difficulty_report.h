@@ -16,5 +16,6 @@ std::string GradeLine(const GradedLevel& level);
 
 // A line per level, then the rank correlations of order and score (overall and over the second
 // half), the sudden drops, whether the hardest level is among the last five, and the levels that
-// need a guess. A level the grader could not finish leaves the curve out, since it has no score.
+// need a guess. A level the grader could not finish leaves the curve out, since it has no score;
+// so does a single level.
 std::string DifficultyReport(const std::vector<GradedLevel>& levels);

@@ -266,7 +266,18 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
     if (result.solutions != 1) {
       continue;
     }
+    std::optional<Grade> grade;
+    if (settings.aim) {
+      grade = GradeLevel(solved, control);
+      if (grade->outcome == Grade::Outcome::Stopped) {
+        return std::nullopt;
+      }
+      if (!settings.aim->Hits(*grade)) {
+        continue;
+      }
+    }
     GeneratedLevel generated;
+    generated.grade = grade;
     generated.level.solved = solved;
     generated.level.start = Scramble(solved, settings.seed * 7919u + attempt);
     // The region grows unevenly from its seed; moving the finished level keeps its links and its

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "level_library/board.h"
+#include "level_library/grade_aim.h"
 #include "level_library/search_control.h"
 
 struct GeneratorSettings {
@@ -24,11 +25,14 @@ struct GeneratorSettings {
   int repairs = 20;
   // The cells a level may use; empty means CellPlayable.
   std::function<bool(GridCell)> area;
+  // When set, a unique layout whose grade misses the aim is passed over like an ambiguous one.
+  std::optional<GradeAim> aim;
 };
 
 struct GeneratedLevel {
   LevelSource level;
   std::int64_t proofEffort = 0;  // the `explored` of the proof that the solution is unique
+  std::optional<Grade> grade;    // the level's grade, when the settings aim at one
 };
 
 // A level whose solution is unique (identical pieces counted once) and whose start has few

@@ -270,5 +270,8 @@ std::optional<std::string> DeductionRefusal(const Board& board) {
   int armsToNothing = 0;
   DeductionState state = StartDeduction(search, armsToNothing);
   grader.Propagate(state, nullptr);
-  return state.contradiction;
+  if (!state.contradiction) {
+    return std::nullopt;
+  }
+  return "no arrangement forms it: " + *state.contradiction;
 }

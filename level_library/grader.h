@@ -41,5 +41,6 @@ Grade GradeLevel(const Board& board, SearchControl* control = nullptr);
 std::string GradeVerdict(const Grade& grade);
 
 // Why no arrangement forms the board, when deduction (singles, subsets and a matching of pieces to
-// nodes) proves it without a search or a trial; nothing otherwise. Takes milliseconds.
+// nodes) proves it without a search or a trial, as "no arrangement forms it: <why>"; nothing
+// otherwise. Takes milliseconds.
 std::optional<std::string> DeductionRefusal(const Board& board);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level_library/board.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // The bytes of a level whose pieces start as on `board`, pieces in column-by-column order.
 std::vector<std::uint8_t> EncodeLevelFile(const Board& board);

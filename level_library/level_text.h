@@ -11,7 +11,7 @@
 #include <string>
 
 #include "level_library/board.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // The level, or the first problem found in the text; LoadLevelSource names the file in it.
 Outcome<LevelSource> ParseLevelText(const std::string& text);

@@ -84,11 +84,15 @@ std::optional<std::string> PiecesWithoutRoom(const Board& start) {
 
 }  // namespace
 
-std::optional<std::string> QuickRefusal(const Board& start) {
+std::optional<std::string> CountingRefusal(const Board& start) {
   if (auto reason = UnpairedArms(start)) {
     return reason;
   }
-  if (auto reason = PiecesWithoutRoom(start)) {
+  return PiecesWithoutRoom(start);
+}
+
+std::optional<std::string> QuickRefusal(const Board& start) {
+  if (auto reason = CountingRefusal(start)) {
     return reason;
   }
   return DeductionRefusal(start);

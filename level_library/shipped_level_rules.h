@@ -4,7 +4,7 @@
 
 #include "level_library/board.h"
 #include "level_library/safe_area.h"
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // Where a level's nodes may lie: inside the safe area (every shipped level), or anywhere on the
 // lattice (a level an author makes for their own display, saved after a warning).

@@ -44,11 +44,13 @@ void OpenScreen(std::int64_t width, std::int64_t height);
 void GrabPointer();
 // Shows the frame drawn since the last present.
 void PresentScreen();
-// PresentScreen for a loop whose frames change with input alone (the title menu). While its frames
-// repeat the one on screen the game may sleep until input comes, instead of waking at every
-// refresh; the next frame then starts at the refresh where an unbroken run of frames would have
-// sampled that input, so input is seen at the same frame as with PresentScreen.
-void PresentInputDrivenScreen();
+// PresentScreen for a frame whose successors change with input alone (the title and ending menus,
+// a play screen with no glow showing). While its frames repeat the one on screen the game may sleep
+// until input comes, instead of waking at every refresh; the next frame then starts at the refresh
+// where an unbroken run of frames would have sampled that input, so input is seen at the same frame
+// as with PresentScreen. Returns how many frames the sleep stood in for (0 without one): a loop
+// that counts frames catches up by that many.
+std::int64_t PresentInputDrivenScreen();
 
 // ---- Sprites
 // Sprite numbers are the game's own (see frame_parts/asset_catalogue.h). Pure black is transparent.

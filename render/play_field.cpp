@@ -15,6 +15,16 @@ namespace {
 constexpr int HoverRingAlpha = 120;
 constexpr int LinkBarAlpha = 200;
 
+// The glow's alpha turns back at these bounds. Moving by 2 between them, it comes back to the same
+// alpha and direction every 26 frames (13 steps each way).
+constexpr std::int64_t PulseHighest = 30;
+constexpr std::int64_t PulseLowest = 5;
+constexpr std::int64_t PulseStep = 2;
+constexpr std::int64_t PulseCycleFrames = 26;
+
+// Whether the last board passes drew a glow.
+bool GlowDrawn = false;
+
 // How one arm direction is drawn: its sprites, where its glow sits over the arm, and for the three
 // directions that own the link bar (arms 1, 2 and 4), the bar's sprite and offset from the node.
 struct ArmLook {
@@ -56,6 +66,7 @@ void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool 
   const std::int64_t y = centre.y + (ownArm ? ArmOffsetTable.dy[bit] : 0);
   DrawSpriteBlended(linked ? look.litSprite : look.darkSprite, x, y, FullAlpha);
   if (linked) {
+    GlowDrawn = true;
     DrawSpriteBlended(SpriteId::Glow, x + look.glowX, y + look.glowY,
                       static_cast<int>(GlowPulse.value));
   }
@@ -114,17 +125,35 @@ void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY) {
 
 void AdvanceGlowPulse() {
   GlowPulse.value += GlowPulse.step;
-  if (GlowPulse.value > 30) {
+  if (GlowPulse.value > PulseHighest) {
     GlowPulse.step = -GlowPulse.step;
     GlowPulse.value += GlowPulse.step;
   }
-  if (GlowPulse.value < 5) {
+  if (GlowPulse.value < PulseLowest) {
     GlowPulse.step = -GlowPulse.step;
     GlowPulse.value += GlowPulse.step;
   }
 }
 
+void AdvanceGlowPulseBy(std::int64_t frames) {
+  // On its cycle the pulse repeats every PulseCycleFrames frames, so whole cycles are skipped; any
+  // other pulse (set by hand) is stepped frame by frame.
+  const bool onCycle = (GlowPulse.step == PulseStep || GlowPulse.step == -PulseStep) &&
+                       GlowPulse.value >= PulseLowest && GlowPulse.value <= PulseHighest;
+  if (onCycle) {
+    frames %= PulseCycleFrames;
+  }
+  for (; frames > 0; --frames) {
+    AdvanceGlowPulse();
+  }
+}
+
+bool GlowShowing() {
+  return GlowDrawn;
+}
+
 void DrawBoardPasses() {
+  GlowDrawn = false;
   EvaluateBoard();
   DrawLinkBars();
   DrawPieces();

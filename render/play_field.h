@@ -7,6 +7,12 @@
 void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY);
 // Moves the glow alpha one step along its 6..30 cycle.
 void AdvanceGlowPulse();
+// Moves the glow alpha as `frames` calls of AdvanceGlowPulse would (0 or more): the frames a rest
+// stood in for.
+void AdvanceGlowPulseBy(std::int64_t frames);
+// Whether the last DrawBoardPasses drew a glow (some arm is linked): the screen then changes at
+// every frame, with the pulse.
+bool GlowShowing();
 // The two board passes of a frame, after the frame's board evaluation (CompleteFlags and
 // CompleteCount): the bar pass draws one link bar per link, by the piece at its left-hand end,
 // under every piece; the piece pass draws each piece's arms (dark or lit, lit ones with a glow) and

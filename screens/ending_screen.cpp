@@ -53,7 +53,7 @@ void RunEndingScreen() {
       return;
     }
     DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);
-    PresentScreen();
+    PresentInputDrivenScreen();
     SleepOneMillisecond();
     // Escape does nothing here, but the system asking the game to end does end it.
     if (EndRequested()) {

@@ -22,7 +22,13 @@ PlayLoopOutcome RunPlayLoop() {
     DrawBoardPasses();
     DrawCarriedPiece(mouseX, mouseY);
     DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, FullAlpha);
-    PresentScreen();
+    // Without a glow and before the level is formed, only input changes the next frame: the
+    // screen may rest, and the pulse then catches up with the frames the rest stood in for.
+    if (GlowShowing() || FormedTimer.formed) {
+      PresentScreen();
+    } else {
+      AdvanceGlowPulseBy(PresentInputDrivenScreen());
+    }
     SleepOneMillisecond();
     switch (CheckLevel()) {
       case LevelCheckResult::NextLevel:

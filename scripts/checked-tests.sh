@@ -21,7 +21,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 # One test program per folder; the replay programs run every fuzz corpus under the sanitizers too.
 test_programs=(platform_tests renderer_choice_tests huge_page_blocks_tests partial_present_areas_tests
                partial_present_tests quorvane_model_tests quorvane_frame_parts_tests quorvane_render_tests
-               quorvane_screens_tests quorvane_content_tests
+               quorvane_screens_tests quorvane_level_library_tests
                quorvane_whole_game_tests quorvane_bad_input_test quorvane_soak_test
                quorvane_preview_test quorvane_editor_tests
                level_replay progress_replay bmp_replay jpeg_replay wav_replay)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """frame_harness.py: measures the real game under Xvfb against the floor, a bare SDL2 program.
 
-Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N]
+Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--runs N] [--seconds S]
                                         [--wm none,openbox] [--renderer software|accelerated]
                                         [--audio null|pulse] [--without NAME,...]
 
@@ -26,12 +26,19 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       draws its picture and as many blended sprites as the game's frame has draws
   carried frame ms    the same with a piece carried
   level set-up ms     from the start of the level's composition to its first frame presented
+  still screens, % core
+                      the game, the X server and the sound server together (and the game's main
+                      thread's wake-ups per second) on each screen a player leaves standing, pointer
+                      still: the title; level 1 with nothing linked, and with a piece carried; the
+                      largest level with its links glowing, and with a piece carried; the ending
+                      (reached in a second run through a one-level folder, with level 1's picture);
+                      the floor waits for events
   RSS title MiB, floor with the game's libraries
                       the game's resident memory on the title against the floor started with every
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, rest, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, areas, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -61,6 +68,11 @@ LARGEST_LEVEL = 30
 # being measured, then its CPU is counted over a fixed stretch of time.
 SETTLE_SECONDS = 1.0
 MEASURE_SECONDS = 3.0
+# After a click the sound plays and its output winds down (two seconds and more on a busy machine)
+# before a still screen may rest.
+SOUND_SETTLE_SECONDS = 3.0
+# A formed level stays two seconds before the next screen (the ending has no trace line to wait for).
+FORMED_PAUSE_SECONDS = 2.5
 REFRESH_RATE = 60
 DEADLINE = 30.0
 
@@ -79,9 +91,31 @@ def thread_cpu_seconds(pid, thread):
         return 0.0
 
 
+def thread_cpu_times(pid):
+    """{thread: CPU seconds} of every live thread of the process."""
+    return {thread: thread_cpu_seconds(pid, thread) for thread in os.listdir(f"/proc/{pid}/task")}
+
+
 def cpu_seconds(pid):
     """CPU time of every live thread of the process."""
-    return sum(thread_cpu_seconds(pid, thread) for thread in os.listdir(f"/proc/{pid}/task"))
+    return sum(thread_cpu_times(pid).values())
+
+
+def cpu_seconds_since(pid, before):
+    """CPU time the process's threads used since `before` (thread_cpu_times). A thread that has
+    ended since is left out (its last moments are lost, never counted as negative); one that began
+    since counts from nothing."""
+    return sum(seconds - before.get(thread, 0.0) for thread, seconds in thread_cpu_times(pid).items())
+
+
+def main_thread_wakes(pid):
+    """How often the main thread has been switched out so far, of its own accord or not."""
+    switches = 0
+    with open(f"/proc/{pid}/task/{pid}/status") as status:
+        for line in status:
+            if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                switches += int(line.split()[1])
+    return switches
 
 
 def resident_mib(pid):
@@ -185,18 +219,22 @@ class Traced:
             return found[index] if len(found) > index else None
         return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
 
-    def cpu_share(self, server_pid, sound_pid=None):
+    def cpu_share(self, server_pid, sound_pid=None, wakes=None):
         """Shares of a core that the process, its main thread, the X server and the sound server
-        (0 without one) use over MEASURE_SECONDS."""
+        (0 without one) use over MEASURE_SECONDS; with `wakes` (a list), the main thread's wake-ups
+        per second are appended to it."""
         pid = self.process.pid
         def sound():
             return cpu_seconds(sound_pid) if sound_pid else 0.0
-        own, main, server = cpu_seconds(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
+        own, main, server = thread_cpu_times(pid), thread_cpu_seconds(pid, pid), cpu_seconds(server_pid)
         sound_server = sound()
+        switches = main_thread_wakes(pid)
         wall = time.monotonic()
         time.sleep(MEASURE_SECONDS)
         elapsed = time.monotonic() - wall
-        return ((cpu_seconds(pid) - own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
+        if wakes is not None:
+            wakes.append((main_thread_wakes(pid) - switches) / elapsed)
+        return (cpu_seconds_since(pid, own) / elapsed, (thread_cpu_seconds(pid, pid) - main) / elapsed,
                 (cpu_seconds(server_pid) - server) / elapsed, (sound() - sound_server) / elapsed)
 
     def stop(self):
@@ -227,6 +265,68 @@ def first_piece_node(folder, level):
     return node_centres(WIDTH, HEIGHT)[(column, row)]
 
 
+# The still screens, in the order they are measured; each gives "<screen> % core" (the game, the X
+# server and the sound server together) and "<screen> wakes/s" (the game's main thread).
+STILL_SCREENS = ["title", "level 1, nothing linked", "level 1, a piece carried",
+                 f"level {LARGEST_LEVEL}, links glowing", f"level {LARGEST_LEVEL}, a piece carried",
+                 "ending"]
+
+
+def measure_still(figures, screen, game, display, sound_pid):
+    wakes = []
+    own, _, server, sound = game.cpu_share(display.server.pid, sound_pid, wakes)
+    figures[f"{screen} % core"] = (own + server + sound) * 100
+    figures[f"{screen} wakes/s"] = wakes[0]
+    return own
+
+
+def make_ending_folder(work, game_folder):
+    """A game folder of one level, three nodes in a row with pieces on the outer two, formed by
+    moving the right-hand piece to the middle: level 1's picture with nothing linked, and the ending
+    one move later."""
+    folder = os.path.join(work, "ending")
+    os.makedirs(os.path.join(folder, "levels"))
+    for name in ("images", "sfx"):
+        os.symlink(os.path.join(game_folder, name), os.path.join(folder, name))
+    cells = bytearray(150)
+    for column in ENDING_COLUMNS:
+        cells[column * 10 + ENDING_ROW] = 1
+    first, _, last = ENDING_COLUMNS
+    with open(os.path.join(folder, "levels", "puzzle_1"), "wb") as file:
+        file.write(bytes(cells) + bytes([2, first, ENDING_ROW, 2, last, ENDING_ROW, 16]))
+    return folder
+
+
+ENDING_ROW = 4
+ENDING_COLUMNS = (6, 7, 8)
+
+
+def run_to_ending(display, executable, folder, extra_environment, sound_pid, figures):
+    """Level 1 of the one-level folder still, then with a piece carried, then the ending."""
+    write_progress(folder, 1)
+    centres = node_centres(WIDTH, HEIGHT)
+    _, middle, last = (centres[(column, ENDING_ROW)] for column in ENDING_COLUMNS)
+    display.move(WIDTH // 2, HEIGHT // 2)
+    game = Traced([executable], folder, display.environment(extra_environment))
+    try:
+        game.event("frame-presented", 0)
+        display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
+        game.event("composition-begun", 1)
+        display.move(3, 3)
+        time.sleep(SOUND_SETTLE_SECONDS)
+        measure_still(figures, "level 1, nothing linked", game, display, sound_pid)
+        display.press(*last)
+        display.move(WIDTH // 2 + 37, HEIGHT // 2 - 200)
+        time.sleep(SOUND_SETTLE_SECONDS)
+        measure_still(figures, "level 1, a piece carried", game, display, sound_pid)
+        display.press(*middle)  # forms the level: the chime, the pause, then the ending
+        display.move(3, 3)
+        time.sleep(FORMED_PAUSE_SECONDS + SOUND_SETTLE_SECONDS)
+        measure_still(figures, "ending", game, display, sound_pid)
+    finally:
+        game.stop()
+
+
 def record_idle(figures, shares):
     """The idle title's figures from cpu_share's four shares."""
     own, main, server, sound = shares
@@ -237,7 +337,7 @@ def record_idle(figures, shares):
     figures["idle title, with X and sound servers % core"] = (own + server + sound) * 100
 
 
-def run_game(display, executable, folder, extra_environment, sound_pid):
+def run_game(display, executable, folder, ending_folder, extra_environment, sound_pid):
     write_progress(folder, LARGEST_LEVEL)
     display.move(WIDTH // 2, HEIGHT // 2)
     game = Traced([executable], folder, display.environment(extra_environment))
@@ -248,7 +348,10 @@ def run_game(display, executable, folder, extra_environment, sound_pid):
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = resident_mib(game.process.pid)
         figures["RSS title MiB, floor with the game's libraries"] = figures["RSS title MiB"]
-        record_idle(figures, game.cpu_share(display.server.pid, sound_pid))
+        wakes = []
+        record_idle(figures, game.cpu_share(display.server.pid, sound_pid, wakes))
+        figures["title % core"] = figures["idle title, with X and sound servers % core"]
+        figures["title wakes/s"] = wakes[0]
         display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
         begun = game.event("composition-begun", 1)
         shown = game.event("frame-presented", 1)
@@ -257,16 +360,19 @@ def run_game(display, executable, folder, extra_environment, sound_pid):
         display.move(3, 3)  # over no node: no hover ring
         time.sleep(SETTLE_SECONDS)
         figures["RSS level MiB"] = resident_mib(game.process.pid)
-        own = game.cpu_share(display.server.pid)[0]
+        own = measure_still(figures, f"level {LARGEST_LEVEL}, links glowing", game, display,
+                            sound_pid)
         figures["play frame ms"] = own * 1000 / REFRESH_RATE
         figures["play % core"] = own * 100
         display.press(*first_piece_node(folder, LARGEST_LEVEL))
         display.move(WIDTH // 2 + 37, HEIGHT // 2 + 11)
         time.sleep(SETTLE_SECONDS)
-        own = game.cpu_share(display.server.pid)[0]
+        own = measure_still(figures, f"level {LARGEST_LEVEL}, a piece carried", game, display,
+                            sound_pid)
         figures["carried frame ms"] = own * 1000 / REFRESH_RATE
     finally:
         game.stop()
+    run_to_ending(display, executable, ending_folder, extra_environment, sound_pid, figures)
     return figures, draws
 
 
@@ -294,7 +400,11 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
         figures["first frame ms"] = first[1] - bare.started
         time.sleep(SETTLE_SECONDS)
         figures["RSS title MiB"] = figures["RSS level MiB"] = resident_mib(bare.process.pid)
-        record_idle(figures, bare.cpu_share(display.server.pid, sound_pid))
+        wakes = []
+        record_idle(figures, bare.cpu_share(display.server.pid, sound_pid, wakes))
+        for screen in STILL_SCREENS:
+            figures[f"{screen} % core"] = figures["idle title, with X and sound servers % core"]
+            figures[f"{screen} wakes/s"] = wakes[0]
     finally:
         bare.stop()
     drawing = Traced([floor, picture, sprite, str(max(draws - 1, 1))], os.path.dirname(picture),
@@ -314,11 +424,13 @@ FIGURES = ["first frame ms", "RSS title MiB", "idle title % core", "idle title, 
            "idle title, X server % core", "idle title, sound server % core",
            "idle title, with X and sound servers % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
+           *[f"{screen} {unit}" for screen in STILL_SCREENS for unit in ("% core", "wakes/s")],
            "RSS title MiB, floor with the game's libraries"]
 
 
 def spread(values):
-    return f"{statistics.median(values):8.2f} [{min(values):.2f}-{max(values):.2f}]"
+    # Three decimals: a resting screen costs hundredths of a percent of a core.
+    return f"{statistics.median(values):8.3f} [{min(values):.3f}-{max(values):.3f}]"
 
 
 def report(window_manager, game_runs, floor_runs):
@@ -351,6 +463,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build"))
     parser.add_argument("--game", help="the game executable (default: BUILD/game/quorvane)")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--seconds", type=float, default=MEASURE_SECONDS,
+                        help="how long each CPU share is measured (default %(default)s)")
     parser.add_argument("--wm", default="none,openbox")
     parser.add_argument("--renderer", choices=("software", "accelerated"),
                         help="sets QUORVANE_RENDERER for the game")
@@ -359,11 +473,12 @@ def main():
                         "private PulseAudio server with a silent output, as on a desktop")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
-                        "hugepages, pump, pointer, present, rest (separated by commas)")
+                        "hugepages, pump, pointer, present, rest, areas (separated by commas)")
     arguments = parser.parse_args()
+    globals()["MEASURE_SECONDS"] = arguments.seconds
     speed_ups = [name for name in arguments.without.split(",") if name]
     for name in speed_ups:
-        if name not in ("hugepages", "pump", "pointer", "present", "rest"):
+        if name not in ("hugepages", "pump", "pointer", "present", "rest", "areas"):
             sys.exit(f"frame_harness: no speed-up named {name}")
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
@@ -387,6 +502,7 @@ def main():
                           "HOME": sound_server.folder,
                           "XDG_RUNTIME_DIR": f"{sound_server.folder}/runtime"})
         folder = make_game_folder(work, game_folder)
+        ending_folder = make_ending_folder(work, game_folder)
         picture = os.path.join(work, "picture.bmp")
         sprite = os.path.join(work, "sprite.bmp")
         subprocess.run(["convert", os.path.join(game_folder, "images", "1.jpg"), "-type",
@@ -401,11 +517,13 @@ def main():
             with Display(window_manager) as display:
                 for run in range(arguments.runs):
                     sound_pid = sound_server.process.pid if sound_server else None
-                    figures, draws = run_game(display, executable, folder, extra, sound_pid)
+                    figures, draws = run_game(display, executable, folder, ending_folder, extra,
+                                              sound_pid)
                     game_runs.append(figures)
                     for name in speed_ups:
                         plain = dict(extra, QUORVANE_SDL_PLAIN=name)
-                        plain_runs[name].append(run_game(display, executable, folder, plain, sound_pid)[0])
+                        plain_runs[name].append(run_game(display, executable, folder,
+                                                         ending_folder, plain, sound_pid)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
                                                 libraries, sound_pid))
                     print(f"  {window_manager} run {run + 1}: game first frame "

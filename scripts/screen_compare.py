@@ -7,8 +7,9 @@ Usage: python3 scripts/screen_compare.py REFERENCE_GAME GAME [--build DIR] [--si
 For a change that should alter no pixel (a faster way to draw the same frames). On a display of each
 size, each game in turn starts with the level's progress, shows the title (the pointer wandering over
 the menu, then resting on an entry), goes on to the level, lets the pointer wander and rest on the
-first piece's node, and again with that piece carried; the screen is captured many times while the
-pointer rests. The pieces' glows pulse, so a resting screen is not one picture but a set of them, one
+first piece's node, and again with that piece carried; then, in a folder of one level, forms it and
+shows the ending, the pointer wandering and resting there too. The screen is captured many times
+while the pointer rests. The pieces' glows pulse, so a resting screen is not one picture but a set of them, one
 per phase of the pulse: every picture GAME shows must be one that REFERENCE_GAME shows. The wandering
 first means that pixels left behind by a wrong partial redraw would show on the resting screen.
 The reference is captured until 40 captures in a row bring nothing new. Exit code 1 on any
@@ -141,13 +142,53 @@ def scenes(display, executable, folder, level, width, height, reference):
     return found
 
 
+def ending_scene(display, executable, folder, width, height, reference):
+    """The pictures of the ending at rest, reached by forming the one level of `folder` (made by
+    frame_harness.make_ending_folder), after the pointer wandered over it."""
+    grabber = ScreenGrabber(display.name, width, height)
+    write_progress(folder, 1)
+    centres = node_centres(width, height)
+    _, middle, last = (centres[(column, frame_harness.ENDING_ROW)]
+                       for column in frame_harness.ENDING_COLUMNS)
+    display.move(width // 2, height // 2)
+    game = Traced([executable], folder, display.environment())
+    try:
+        game.event("frame-presented", 0)
+        display.press(width // 2, height // 2 + 65)  # "Continue"
+        game.event("frame-presented", 1)
+        display.press(*last)
+        display.press(*middle)  # formed: the ending follows the pause
+        time.sleep(frame_harness.FORMED_PAUSE_SECONDS)
+        exit_entry = (width // 2, height // 2 + 130)
+        wander(display, [(3, 3), exit_entry, (width // 3, height // 4), (width // 2, height // 2),
+                         (exit_entry[0] + 20, exit_entry[1] + 4)])
+        time.sleep(REST)
+        return {"ending": grabber.pictures(20, REFERENCE_SETTLE) if reference
+                else grabber.pictures(CAPTURES)}
+    finally:
+        game.stop()
+        grabber.close()
+
+
+def compare(size, name, reference, tested):
+    """Prints each scene's verdict; returns how many scenes differ."""
+    differences = 0
+    for scene, pictures in tested.items():
+        unknown = [digest for digest in pictures if digest not in reference[scene]]
+        differences += bool(unknown)
+        print(f"{size} {name} {scene}: reference shows {len(reference[scene])} pictures, the game "
+              f"{len(pictures)}, {len(unknown)} of them not the reference's "
+              f"{'DIFFERENT' if unknown else 'same'}", flush=True)
+    return differences
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("reference")
     parser.add_argument("game")
     parser.add_argument("--build", default=os.path.join(root, "build"))
-    parser.add_argument("--sizes", default="1366x768,1920x1080,2560x1440")
+    parser.add_argument("--sizes", default="1280x720,1366x768,1920x1080,2560x1440")
     parser.add_argument("--levels", default="1,2,3,4,5,6,7,8,30")
     arguments = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
@@ -160,6 +201,7 @@ def main():
     differences = 0
     try:
         folder = make_game_folder(work, os.path.join(arguments.build, "game"))
+        ending_folder = frame_harness.make_ending_folder(work, os.path.join(arguments.build, "game"))
         for size in arguments.sizes.split(","):
             width, height = (int(part) for part in size.split("x"))
             frame_harness.WIDTH, frame_harness.HEIGHT = width, height
@@ -167,13 +209,10 @@ def main():
                 for level in (int(level) for level in arguments.levels.split(",")):
                     reference = scenes(display, games[0], folder, level, width, height, True)
                     tested = scenes(display, games[1], folder, level, width, height, False)
-                    for scene, pictures in tested.items():
-                        unknown = [digest for digest in pictures if digest not in reference[scene]]
-                        differences += bool(unknown)
-                        print(f"{size} level {level} {scene}: reference shows "
-                              f"{len(reference[scene])} pictures, the game {len(pictures)}, "
-                              f"{len(unknown)} of them not the reference's "
-                              f"{'DIFFERENT' if unknown else 'same'}", flush=True)
+                    differences += compare(size, f"level {level}", reference, tested)
+                reference = ending_scene(display, games[0], ending_folder, width, height, True)
+                tested = ending_scene(display, games[1], ending_folder, width, height, False)
+                differences += compare(size, "one-level folder", reference, tested)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"{differences} scenes differ")

@@ -14,9 +14,9 @@
 #include "editor/search_worker.h"
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
-#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/system/report.h"
 #include "screens/title_screen.h"
 #include "tools/image/frame_file.h"
 

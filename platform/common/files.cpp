@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/common/asset_reports.h"
-#include "platform/common/atomic_file.h"
 #include "platform/common/paths.h"
-#include "platform/common/regular_file.h"
 #include "platform/platform.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/regular_file.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // working.
 #include <set>
 
-#include "platform/common/report.h"
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
+#include "platform/system/report.h"
 
 namespace {
 

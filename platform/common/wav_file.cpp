@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/common/asset_reports.h"
-#include "platform/common/regular_file.h"
+#include "platform/system/regular_file.h"
 
 namespace {
 

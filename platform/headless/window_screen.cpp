@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/common/report.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/internal.h"
 #include "platform/platform.h"
 #include "platform/raster/draw.h"
+#include "platform/system/report.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ void OpenScreen(std::int64_t, std::int64_t) {
 }
 
 // Headless frames are the script's, one per present: there is nothing to sleep through.
-void PresentInputDrivenScreen() {
+std::int64_t PresentInputDrivenScreen() {
   PresentScreen();
+  return 0;
 }
 
 void GrabPointer() {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/common/regular_file.h"
 #include "platform/raster/decode.h"
 #include "platform/raster/draw.h"
+#include "platform/system/regular_file.h"
 
 namespace {
 

@@ -62,10 +62,10 @@ void WaitForRefresh(bool presented) {
   Pace.sleepFolded = true;
 }
 
-void RestThenWaitForRefresh() {
+std::int64_t RestThenWaitForRefresh() {
   if (Pace.lastTick == Clock::time_point{}) {
     WaitForRefresh(false);
-    return;
+    return 0;
   }
   ExpireEventPump();
   RestUntilInput(Pace.lastTick + LongestRest);
@@ -77,6 +77,7 @@ void RestThenWaitForRefresh() {
   Pace.lastTick += ticks * Pace.period;
   std::this_thread::sleep_until(Pace.lastTick + FrameSleep);
   Pace.sleepFolded = true;
+  return static_cast<std::int64_t>(ticks - 1);
 }
 
 bool TakeFoldedSleep() {

@@ -2,6 +2,8 @@
 // folded into it, so that a frame sleeps once.
 #pragma once
 
+#include <cstdint>
+
 // Called once the renderer exists. `driverWaits`: presenting itself waits for the refresh (an
 // accelerated renderer with vsync); otherwise the refresh ticks are kept here, at the display's
 // refresh rate (60 per second when the display does not say).
@@ -11,7 +13,8 @@ void StartFramePacing(bool driverWaits, int refreshRate);
 void WaitForRefresh(bool presented);
 // In place of WaitForRefresh for a repeated frame of a loop whose frames change with input alone:
 // rests until input (or an end request, or a second at most), then waits for the refresh tick at
-// which an unbroken run of frames would next have sampled it, and the frame's 1 ms.
-void RestThenWaitForRefresh();
+// which an unbroken run of frames would next have sampled it, and the frame's 1 ms. Returns the
+// refresh ticks slept through before that one: the frames an unbroken run would have made.
+std::int64_t RestThenWaitForRefresh();
 // True once after WaitForRefresh: the frame's 1 ms sleep has been taken already.
 bool TakeFoldedSleep();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/common/report.h"
 #include "platform/common/shared_platform.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
@@ -15,6 +14,7 @@
 #include "platform/sdl/speedups/speedup_switches.h"
 #include "platform/sdl/unreachable_wayland.h"
 #include "platform/sdl/x_server_look.h"
+#include "platform/system/report.h"
 
 RendererChoice ChosenRenderer;
 bool WindowManagerPresent = true;

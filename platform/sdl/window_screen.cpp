@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/common/report.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
@@ -16,6 +15,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/rest_until_input.h"
+#include "platform/system/report.h"
 
 SDL_Window* GameWindow = nullptr;
 SDL_Renderer* GameRenderer = nullptr;
@@ -222,19 +222,20 @@ void PresentScreen() {
   WaitForRefresh(shown);
 }
 
-// The title menu's frames change with input alone: while they repeat and no sound is due, the game
-// sleeps until input comes instead of waking at every tick (speedups/rest_until_input.h).
-void PresentInputDrivenScreen() {
+// Frames that change with input alone (the menus, a play screen without a glow): while they repeat
+// and no sound is due, the game sleeps until input comes instead of waking at every tick
+// (speedups/rest_until_input.h), and says how many frames the sleep stood in for.
+std::int64_t PresentInputDrivenScreen() {
   if (!GameRenderer) {
-    return;
+    return 0;
   }
   const bool shown = ShowFrame();
   SettleSoundDevice();
   if (!shown && SoundDeviceAtRest() && RestAllowed()) {
-    RestThenWaitForRefresh();
-  } else {
-    WaitForRefresh(shown);
+    return RestThenWaitForRefresh();
   }
+  WaitForRefresh(shown);
+  return 0;
 }
 
 std::int64_t BackendScreenWidth() {

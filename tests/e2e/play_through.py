@@ -10,6 +10,12 @@ Scenarios:
   rest-on-title      the still title sleeps instead of waking at every refresh, and still answers a
                      press on Continue and then Escape
   end-at-rest        SIGTERM while the still title sleeps ends the game with exit code 0
+  rest-on-level      a still level sleeps too, before and while a piece is carried, and the ending
+                     after it; a press while asleep lifts the piece, and SIGTERM while the ending
+                     sleeps ends the game with exit code 0
+  end-at-rest-on-level
+                     SIGTERM while a still level sleeps ends the game with exit code 0 and leaves
+                     the progress file as it was
 """
 
 import os
@@ -156,8 +162,64 @@ def end_at_rest(session, executable, built_game_folder):
     check(code == 0, f"exit code {code} after SIGTERM at rest, expected 0")
 
 
+def check_sleeps(game, screen):
+    wakes = settle_and_count_wakes(game)
+    check(wakes <= MOST_WAKES_AT_REST,
+          f"{screen} woke {wakes} times in {WATCH_SECONDS:.0f} s, expected it to sleep")
+
+
+def carried_probe(folder, x, y):
+    """The screen pixel and colour of an opaque part of a carried piece's body, left of the pointer
+    (which is drawn on top, from the pointer's position down and right)."""
+    return (x - 26, y), bmp_pixel(os.path.join(folder, "images", "pieceN.bmp"), 44 - 26, 44)
+
+
+def rest_on_level(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder)
+    board = Board(session.width, session.height)
+    game = session.start_on_title(executable, folder)
+    session.press_at(*session.entry_point(CONTINUE_TOP))
+    row, (first, middle, last) = LEVELS[1]
+    session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceN.bmp")]), 6)
+    check_sleeps(game, "level 1 with nothing linked")
+
+    # A press while the level sleeps is taken as at any frame: it lifts the piece.
+    session.press_at(*board.node(last, row))
+    x, y = board.node(middle, row)
+    carried_at = (x, y - 150)
+    session.move_pointer(*carried_at)
+    session.wait_for_pixels(dict([carried_probe(folder, *carried_at)]), 6)
+    check_sleeps(game, "level 1 with a piece carried")
+    session.press_at(x, y)
+    session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceB.bmp")]), 6)
+    wait_until(lambda: read_progress(folder) == 2, "the progress file to name level 2")
+    form_level(session, folder, board, 2)
+
+    session.hover_entry(LOWER_TOP, RED)  # "= EXIT =" on the ending screen
+    check_sleeps(game, "the ending")
+    check(session.label_shows(LOWER_TOP, RED), "= EXIT = lost its hover colour at rest")
+    game.send_signal(signal.SIGTERM)
+    code = game.wait_for_exit()
+    check(code == 0, f"exit code {code} after SIGTERM on the resting ending, expected 0")
+
+
+def end_at_rest_on_level(session, executable, built_game_folder):
+    folder = make_folder(session, built_game_folder, progress=1)
+    board = Board(session.width, session.height)
+    game = session.start_on_title(executable, folder)
+    session.press_at(*session.entry_point(CONTINUE_TOP))
+    row, (first, _, _) = LEVELS[1]
+    session.wait_for_pixels(dict([body_probe(folder, board, first, row, "pieceN.bmp")]), 6)
+    check_sleeps(game, "level 1 with nothing linked")
+    game.send_signal(signal.SIGTERM)
+    code = game.wait_for_exit()
+    check(code == 0, f"exit code {code} after SIGTERM on a resting level, expected 0")
+    check(read_progress(folder) == 1, f"progress file {read_progress(folder)}, expected 1 kept")
+
+
 SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escape,
-             "rest-on-title": rest_on_title, "end-at-rest": end_at_rest}
+             "rest-on-title": rest_on_title, "end-at-rest": end_at_rest,
+             "rest-on-level": rest_on_level, "end-at-rest-on-level": end_at_rest_on_level}
 
 
 def main(arguments):

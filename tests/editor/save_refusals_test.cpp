@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ArmWithoutPartner", BoardOf({{{6, 4}, 2}, {{7, 4}, FreeNode}}),
                     "needs the opposite arm"},
         // Arms that pair by count, and nodes with room for each pair, but both pairs need the
-        // triangle's corner (6, 4): only the search tells.
+        // triangle's corner (6, 4): counting passes it, deduction refuses it.
         RefusalCase{"CannotBeFormed",
                     BoardOf({{{6, 4}, 2}, {{7, 4}, 32}, {{6, 5}, 16}, {{10, 6}, 4}}),
                     "no arrangement"},

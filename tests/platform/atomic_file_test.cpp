@@ -1,6 +1,6 @@
 // atomic_file_test.cpp: the one file writer: the old content stays until the new is complete, a
 // failure names its step and leaves nothing behind, and two files are written as a pair.
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The result shape: a value or reasons, never both, and a check's problem list read as one.
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 #include <gtest/gtest.h>
 

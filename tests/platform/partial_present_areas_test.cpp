@@ -1,6 +1,7 @@
-// partial_present_areas_test.cpp: a frame drawn only where it differs from the frame on screen gives the
-// pixels of the whole frame drawn afresh, on SDL's own software renderer.
+// partial_present_areas_test.cpp: a frame drawn only where it differs from the frame on screen
+// gives the pixels of the whole frame drawn afresh, on SDL's own software renderer.
 #include "platform/sdl/speedups/partial_present_areas.h"
+#include "platform/sdl/speedups/remembered_areas.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,85 @@ TEST(PlayInside, GivesThePixelsOfTheWholeFrameDrawnAfresh) {
   }
   // Most frames change a little and must have been drawn in part for the check to mean anything.
   EXPECT_GT(drawnInPart, 100);
+}
+
+// Glows pulsing over sprites that stay, with now and then a sprite moved, added or taken away or
+// another backdrop: the areas drawn in part come back with the pulse, and those copied from what
+// was kept must give the very pixels that composing them gives.
+TEST(PlayInsideRemembered, GivesThePixelsOfTheWholeFrameDrawnAfresh) {
+  SoftwareScreen whole;
+  SoftwareScreen inPart;
+  ASSERT_TRUE(whole.renderer && inPart.renderer) << SDL_GetError();
+  std::mt19937 random(31415);
+  const Textures wholeTextures = MakeTextures(whole.renderer.get(), random);
+  random.seed(31415);
+  const Textures partTextures = MakeTextures(inPart.renderer.get(), random);
+  auto onPart = [&](std::vector<FrameDraw> draws) {
+    for (FrameDraw& draw : draws) {
+      for (std::size_t index = 0; index < wholeTextures.opaque.size(); ++index) {
+        if (draw.texture == wholeTextures.opaque[index]) {
+          draw.texture = partTextures.opaque[index];
+        }
+      }
+      for (std::size_t index = 0; index < wholeTextures.blended.size(); ++index) {
+        if (draw.texture == wholeTextures.blended[index]) {
+          draw.texture = partTextures.blended[index];
+        }
+      }
+    }
+    return draws;
+  };
+
+  std::vector<FrameDraw> still{Draw(wholeTextures.opaque[0], 10, Screen, 255, true)};
+  for (int count = 0; count < 10; ++count) {
+    still.push_back(RandomSprite(wholeTextures, random));
+  }
+  const std::vector<SDL_Rect> glowPlaces = {{20, 20, 16, 16}, {100, 60, 16, 16}, {150, 5, 16, 16}};
+  // The pulse: alpha 6 to 30 and back in steps of 2, every value twice at the turns.
+  auto pulse = [](int frame) {
+    const int phase = frame % 26;
+    return static_cast<Uint8>(phase < 13 ? 6 + 2 * phase : 30 - 2 * (phase - 13));
+  };
+  auto frameAt = [&](int frame) {
+    std::vector<FrameDraw> draws = still;
+    for (std::size_t index = 0; index < glowPlaces.size(); ++index) {
+      // Each glow under two of the sprites that stay, as a glow lies under its piece's body.
+      const std::size_t at = 2 + 3 * index;
+      draws.insert(draws.begin() + static_cast<std::ptrdiff_t>(at),
+                   Draw(wholeTextures.blended[1], 101, glowPlaces[index], pulse(frame)));
+    }
+    return draws;
+  };
+
+  std::vector<FrameDraw> shown = frameAt(0);
+  for (const FrameDraw& draw : onPart(shown)) {
+    PlayDraw(inPart.renderer.get(), draw);
+  }
+  for (int frame = 1; frame < 200; ++frame) {
+    if (frame % 40 == 0) {
+      still = NextFrame(still, wholeTextures, random);
+    }
+    const std::vector<FrameDraw> next = frameAt(frame);
+    for (const FrameDraw& draw : next) {
+      PlayDraw(whole.renderer.get(), draw);
+    }
+    const std::vector<FrameDraw> partNext = onPart(next);
+    const auto areas = ChangedAreas(onPart(shown), partNext, Screen);
+    if (areas) {
+      PlayInsideRemembered(inPart.renderer.get(), partNext, *areas);
+    } else {
+      for (const FrameDraw& draw : partNext) {
+        PlayDraw(inPart.renderer.get(), draw);
+      }
+    }
+    ASSERT_EQ(whole.Pixels(), inPart.Pixels()) << "frame " << frame;
+    shown = next;
+  }
+  // The pulse's areas must have been kept (and so copied back on later turns) for the check to
+  // mean anything.
+  EXPECT_GT(KeptAreaCount(), glowPlaces.size());
+  ForgetRememberedAreas();
+  EXPECT_EQ(KeptAreaCount(), 0u);
 }
 
 }  // namespace

@@ -231,6 +231,49 @@ TEST(GlowPulseTest, PulseRunsBetweenSixAndThirtyShowingEachTurnTwice) {
   EXPECT_EQ(values, expected);
 }
 
+// A rest stands in for many frames at once: the pulse must stand where that many single steps
+// would have left it, from anywhere on its cycle and from a pulse set off it by hand.
+TEST(GlowPulseTest, CatchingUpOnFramesEqualsSteppingThemOneByOne) {
+  const std::vector<GlowPulseValues> starts = {{20, 2}, {30, 2}, {30, -2}, {6, -2},  {6, 2},
+                                               {5, 2},  {7, -2}, {29, 2},  {255, 2}, {0, 0}};
+  const std::vector<std::int64_t> frameCounts = {0, 1, 12, 13, 25, 26, 27, 52, 61, 1000, 123457};
+  for (const GlowPulseValues& start : starts) {
+    for (const std::int64_t frames : frameCounts) {
+      GlowPulse = start;
+      for (std::int64_t frame = 0; frame < frames; ++frame) {
+        AdvanceGlowPulse();
+      }
+      const GlowPulseValues stepped = GlowPulse;
+      GlowPulse = start;
+      AdvanceGlowPulseBy(frames);
+      EXPECT_EQ(GlowPulse.value, stepped.value)
+          << "from " << start.value << "/" << start.step << " after " << frames << " frames";
+      EXPECT_EQ(GlowPulse.step, stepped.step)
+          << "from " << start.value << "/" << start.step << " after " << frames << " frames";
+    }
+  }
+}
+
+// Only a frame with a glow changes without input; the board passes say whether they drew one.
+TEST_F(PlayFieldTest, GlowShowsExactlyWhileSomeArmIsLinked) {
+  struct Case {
+    const char* board;
+    std::vector<PieceRecord> pieces;
+    bool glow;
+  };
+  const std::vector<Case> cases = {
+      {"two linked pieces", {{4, 2, 2}, {5, 2, 16}}, true},
+      {"arms toward free nodes", {{4, 2, 2}, {6, 2, 16}}, false},
+      {"arms that miss each other", {{4, 2, 1}, {5, 2, 16}}, false},
+      {"a link among unlinked pieces", {{2, 2, 4}, {4, 2, 2}, {5, 2, 16}}, true},
+      {"pieces without arms", {{4, 2, 0}, {5, 2, 0}}, false},
+  };
+  for (const Case& each : cases) {
+    DrawBoard(each.pieces);
+    EXPECT_EQ(GlowShowing(), each.glow) << each.board;
+  }
+}
+
 TEST_F(PlayFieldTest, FrameOfALiftShowsTheRingThePieceAtTheMouseAndTheCursorOnTop) {
   // The third piece keeps the level from being formed, which would ignore the press.
   LoadBoard({{4, 2, 2}, {5, 2, 16}, {8, 2, 2}});

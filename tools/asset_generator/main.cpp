@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame_parts/asset_catalogue.h"
-#include "platform/common/report.h"
+#include "platform/system/report.h"
 #include "tools/asset_generator/icon.h"
 #include "tools/asset_generator/logo.h"
 #include "tools/asset_generator/pictures.h"

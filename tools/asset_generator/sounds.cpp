@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 
 namespace {
 

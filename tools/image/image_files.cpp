@@ -9,7 +9,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 #include "tools/image/canvas.h"
 
 namespace {

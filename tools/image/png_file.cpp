@@ -3,7 +3,7 @@
 
 #include <zlib.h>
 
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
 //                           [--repairs N]           mend an ambiguous layout up to N times (0 by
 //                                                   default: each seed's level as it always was)
+//                           [--tier T] [--score MIN-MAX]  only a level the grader grades so: T is
+//                                                   singles, subsets, reasoning, whatif or guess
 //                           [--shape SOURCE]        nodes only where that source's nodes lie
 //   quorvane_level_tool safe-area                            the positions a level may use
 //
@@ -33,6 +35,7 @@
 #include "level_library/centre.h"
 #include "level_library/difficulty_report.h"
 #include "level_library/generator.h"
+#include "level_library/grade_aim.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
 #include "level_library/proof.h"
@@ -42,8 +45,8 @@
 #include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
-#include "platform/common/atomic_file.h"
-#include "platform/common/report.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/report.h"
 
 namespace {
 
@@ -131,6 +134,10 @@ int Compile(const std::string& source, const std::string& output) {
 int Decompile(const std::string& path) {
   auto level = Load(path);
   if (!level) {
+    return 1;
+  }
+  if (const auto reason = QuickRefusal(level->start)) {
+    Report(path + ": " + *reason);
     return 1;
   }
   const SolveResult result = SolveLevel(level->start, 1);
@@ -283,12 +290,51 @@ int Centre(const std::vector<std::string>& paths) {
   return failures == 0 ? 0 : 1;
 }
 
-int Generate(const std::vector<std::string>& args, double budgetSeconds, int repairs,
-             const std::string& shapePath) {
+// Takes "NAME TEXT" out of the arguments into `text`; false when the option has no text.
+bool TakeText(std::vector<std::string>& args, const std::string& name, std::string& text) {
+  const auto at = std::find(args.begin(), args.end(), name);
+  if (at == args.end()) {
+    return true;
+  }
+  if (at + 1 == args.end()) {
+    return false;
+  }
+  text = *(at + 1);
+  args.erase(at, at + 2);
+  return true;
+}
+
+// gen's aim: --tier singles|subsets|reasoning|whatif|guess and --score MIN-MAX, both optional;
+// `options` gets them back as given, for the "made by" line.
+bool TakeAim(std::vector<std::string>& args, std::optional<GradeAim>& aim, std::string& options) {
+  std::string tier;
+  std::string scores;
+  if (!TakeText(args, "--tier", tier) || !TakeText(args, "--score", scores)) {
+    return false;
+  }
+  if (tier.empty() && scores.empty()) {
+    return true;
+  }
+  options = (tier.empty() ? "" : " --tier " + tier) + (scores.empty() ? "" : " --score " + scores);
+  aim = GradeAim{};
+  return (tier.empty() || AimAtTier(tier, *aim)) && (scores.empty() || AimAtScores(scores, *aim));
+}
+
+int Generate(std::vector<std::string> args, double budgetSeconds, int repairs) {
+  GeneratorSettings settings;
+  std::string aimOptions;
+  if (!TakeAim(args, settings.aim, aimOptions)) {
+    Report("--tier needs singles, subsets, reasoning, whatif or guess; --score needs MIN-MAX");
+    return 2;
+  }
+  // --shape SOURCE: the nodes may lie only where that level source's nodes lie.
+  std::string shapePath;
+  if (!TakeText(args, "--shape", shapePath)) {
+    return 2;
+  }
   if (args.size() < 4) {
     return 2;
   }
-  GeneratorSettings settings;
   settings.seed = static_cast<std::uint32_t>(std::strtoul(args[0].c_str(), nullptr, 10));
   settings.nodes = std::atoi(args[1].c_str());
   settings.pieces = std::atoi(args[2].c_str());
@@ -302,9 +348,12 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
     }
     settings.area = ShapeArea(shape->solved);
   }
-  auto generated = GenerateLevel(settings);
+  SearchControl aimControl;  // grading each unique layout shares the budget
+  SetBudget(aimControl, budgetSeconds);
+  auto generated = GenerateLevel(settings, settings.aim ? &aimControl : nullptr);
   if (!generated) {
-    Report("no unique layout found for these settings");
+    Report(settings.aim ? "no unique layout with that grade found for these settings"
+                        : "no unique layout found for these settings");
     return 1;
   }
   generated->level.name = args.size() > 4 ? args[4] : "Untitled";
@@ -316,11 +365,17 @@ int Generate(const std::vector<std::string>& args, double budgetSeconds, int rep
   const std::string effort = measured.end == SearchEnd::Finished
                                  ? std::to_string(measured.explored)
                                  : "not measured within " + Seconds(budgetSeconds);
-  std::cout << FormatLevelText(generated->level,
-                               "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
-                                   args[2] + " " + args[3] +
-                                   (shapePath.empty() ? "" : " --shape " + shapePath) +
-                                   "\nsearch effort: " + effort);
+  std::string comment = "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
+                        args[2] + " " + args[3] + aimOptions +
+                        (shapePath.empty() ? "" : " --shape " + shapePath) +
+                        "\nsearch effort: " + effort;
+  if (generated->grade) {
+    char score[32];
+    std::snprintf(score, sizeof score, "%.1f", generated->grade->score);
+    comment += std::string("\ngrade: ") + TierName(generated->grade->tier) + ", score " + score +
+               " (" + GradeVerdict(*generated->grade) + ")";
+  }
+  std::cout << FormatLevelText(generated->level, comment);
   return 0;
 }
 
@@ -397,16 +452,7 @@ int main(int argc, char** argv) {
     return Centre(args);
   }
   if (command == "gen") {
-    // --shape SOURCE: the nodes may lie only where that level source's nodes lie.
-    std::string shapePath;
-    if (const auto at = std::find(args.begin(), args.end(), "--shape"); at != args.end()) {
-      if (at + 1 == args.end()) {
-        return Usage();
-      }
-      shapePath = *(at + 1);
-      args.erase(at, at + 2);
-    }
-    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs), shapePath);
+    const int result = Generate(args, budgetSeconds, static_cast<int>(repairs));
     return result == 2 ? Usage() : result;
   }
   return Usage();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/board.h"
-#include "platform/common/report.h"
+#include "platform/system/report.h"
 
 namespace {
 

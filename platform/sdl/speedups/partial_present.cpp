@@ -6,6 +6,7 @@
 
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/speedups/partial_present_areas.h"
+#include "platform/sdl/speedups/remembered_areas.h"
 #include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
@@ -82,7 +83,11 @@ FrameOutcome FinishFrame() {
   if (!repeats) {
     if (std::optional<std::vector<SDL_Rect>> areas = AreasToDraw()) {
       Record.areas = std::move(*areas);
-      PlayInside(GameRenderer, Record.current, Record.areas);
+      if (SpeedUpOn(SpeedUp::RememberedAreas)) {
+        PlayInsideRemembered(GameRenderer, Record.current, Record.areas);
+      } else {
+        PlayInside(GameRenderer, Record.current, Record.areas);
+      }
       // Draws that differ yet change no pixel on screen (all of them off it) leave it as it is.
       outcome = Record.areas.empty() ? FrameOutcome::Repeated : FrameOutcome::DrawnInAreas;
     } else {
@@ -119,4 +124,5 @@ void RedrawAfterWindowChange(const SDL_Event& event) {
 
 void ForgetFrames() {
   Record = FrameRecord{};
+  ForgetRememberedAreas();
 }

@@ -50,5 +50,5 @@ void RedrawNextFrame();
 // Asks for a whole redraw when the event says the window was uncovered, resized, moved or shown,
 // or the renderer lost its contents: what the screen showed may be gone.
 void RedrawAfterWindowChange(const SDL_Event& event);
-// Forgets the shown frame and anything held back (the renderer is going away).
+// Forgets the shown frame, anything held back and every kept area (the renderer is going away).
 void ForgetFrames();

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> SwitchNames = {"hugepages", "pump", "pointer", "present",
-                                                    "rest"};
+constexpr std::array<const char*, 6> SwitchNames = {"hugepages", "pump", "pointer",
+                                                    "present",   "rest", "areas"};
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

@@ -11,7 +11,8 @@ enum class SpeedUp {
   EventPump,        // "pump": one read of the display connection serves a frame's samples
   PointerTracking,  // "pointer": the pointer position is asked again only when it may have moved
   PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
-  Rest,             // "rest": a still title sleeps until input instead of waking every tick
+  Rest,             // "rest": a still screen sleeps until input instead of waking every tick
+  RememberedAreas,  // "areas": areas drawn in part are copied from a kept composition of them
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).

@@ -1,5 +1,5 @@
 // report.cpp: whole writes of prepared text to the terminal's two streams.
-#include "platform/common/report.h"
+#include "platform/system/report.h"
 
 #include <cstdio>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
-#include "tests/content/crafted_boards.h"
+#include "tests/level_library/crafted_boards.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // regular_file.cpp: open without waiting, keep only regular files.
-#include "platform/common/regular_file.h"
+#include "platform/system/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

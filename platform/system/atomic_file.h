@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/outcome.h"
+#include "platform/system/outcome.h"
 
 // A file complete on disk under its temporary name, waiting to be put in place.
 struct PreparedFile {

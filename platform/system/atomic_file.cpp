@@ -1,5 +1,5 @@
 // atomic_file.cpp: temporary file, fsync, rename, and fsync of the folder that holds the name.
-#include "platform/common/atomic_file.h"
+#include "platform/system/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
