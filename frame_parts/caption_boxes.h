@@ -37,9 +37,9 @@ inline CaptionPlace VersionCaptionPlace(std::int64_t layoutOffsetX, std::int64_t
 }
 
 // The most room each caption's text takes in the game's font, as the font measures it: the level
-// caption up to "99 / 99" (every digit is as wide as any other) and the version caption. The frame
-// tests measure both texts in the real font against these.
-inline constexpr std::int64_t LevelCaptionTextWidth = 112;
+// caption up to "999 / 999" (every digit is as wide as any other) and the version caption. The
+// frame tests measure both texts in the real font against these.
+inline constexpr std::int64_t LevelCaptionTextWidth = 152;
 inline constexpr std::int64_t LevelCaptionTextHeight = 46;
 inline constexpr std::int64_t VersionCaptionTextWidth = 90;
 inline constexpr std::int64_t VersionCaptionTextHeight = 15;

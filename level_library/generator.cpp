@@ -208,6 +208,10 @@ std::optional<std::string> GenerationSizeProblem(int nodes, int pieces) {
   return std::nullopt;
 }
 
+std::function<bool(GridCell)> ShapeArea(const Board& shape) {
+  return [shape](GridCell cell) { return OnLattice(cell) && shape[cell] != NoNode; };
+}
+
 Board Scramble(const Board& solved, std::uint32_t seed) {
   Random random(seed);
   const std::vector<GridCell> nodes = NodeCells(solved);

@@ -49,6 +49,9 @@ int NodesForPieces(int pieces);
 // Why no level of `pieces` pieces on `nodes` nodes can be generated in the safe area (too few
 // pieces, fewer nodes than pieces, more than it holds, naming the largest); nothing when one can.
 std::optional<std::string> GenerationSizeProblem(int nodes, int pieces);
+// A generator area of exactly the nodes of `shape`: with `nodes` set to their count, the level
+// uses every one of them, so a level maker picks the shape and the generator the pieces.
+std::function<bool(GridCell)> ShapeArea(const Board& shape);
 
 // Scrambles a solved layout over its nodes so that few pieces start complete and it is not formed.
 Board Scramble(const Board& solved, std::uint32_t seed);

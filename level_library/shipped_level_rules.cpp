@@ -2,6 +2,7 @@
 #include "level_library/shipped_level_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,6 +55,26 @@ Outcome<> CheckNodePlaces(const Board& board) {
 
 bool SameShape(const Board& a, const Board& b) {
   return ShapeOf(a) == ShapeOf(b);
+}
+
+double ShapeOverlap(const Board& a, const Board& b) {
+  const auto pointsA = ShapeOf(a);
+  const auto pointsB = ShapeOf(b);
+  if (pointsA.empty() && pointsB.empty()) {
+    return 0;
+  }
+  // In half-cell columns every node's column has its row's parity, so the difference of any two
+  // nodes is a move along the lattice. Each pair of nodes votes for the move that lays one on the
+  // other; the move with the most votes shares the most nodes.
+  std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> shared;
+  std::int64_t most = 0;
+  for (const auto& [ax, ay] : pointsA) {
+    for (const auto& [bx, by] : pointsB) {
+      most = std::max(most, ++shared[{ax - bx, ay - by}]);
+    }
+  }
+  const auto all = static_cast<std::int64_t>(pointsA.size() + pointsB.size()) - most;
+  return static_cast<double>(most) / static_cast<double>(all);
 }
 
 Outcome<> CheckBoard(const Board& start, NodePlaces places) {

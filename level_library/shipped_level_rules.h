@@ -22,3 +22,11 @@ Outcome<> CheckSource(const LevelSource& level, NodePlaces places = NodePlaces::
 // True when the two boards' nodes form the same shape on the screen: one is the other moved by
 // whole cells along a row and any number of rows (half a cell across for an odd number).
 bool SameShape(const Board& a, const Board& b);
+
+// How much two boards' node shapes overlap: the nodes they share over the nodes of either, with one
+// board moved along the lattice (whole cells along a row, any number of rows, half a cell across
+// for an odd number) to where they share the most. 1 for the same shape, 0 for boards without
+// nodes.
+double ShapeOverlap(const Board& a, const Board& b);
+// The most two shipped levels' node shapes may overlap.
+inline constexpr double MostShapeOverlap = 0.8;

@@ -136,19 +136,21 @@ def level_pieces(path):
 
 
 def form_first_level(session, prefix, board):
-    """Lifts level 1's last piece onto its free node, which forms the shipped first level."""
+    """Forms the shipped first level, two pieces on two nodes standing in each other's places: lifts
+    the last piece, puts it down on the first (which hands over the first piece) and puts that down
+    on the node the last one left."""
     data = f"{prefix}/share/quorvane"
     nodes, records = level_pieces(f"{data}/levels/puzzle_1")
-    free = [node for node in nodes if node not in [(c, r) for c, r, _ in records]]
-    check(len(records) == 2 and len(free) == 1,
-          f"level 1 should be two pieces and one free node, found {records} and {free}")
+    check(len(records) == 2 and len(nodes) == 2,
+          f"level 1 should be two pieces on two nodes, found {records} on {nodes}")
     (first_column, first_row, _), (last_column, last_row, _) = records
     session.wait_for_pixels(dict([body_probe(data, board, first_column, first_row, "pieceN.bmp")]),
                             6)
     session.press_at(*board.node(last_column, last_row))
-    session.press_at(*board.node(*free[0]))
+    session.press_at(*board.node(first_column, first_row))
+    session.press_at(*board.node(last_column, last_row))
     lit = dict([body_probe(data, board, first_column, first_row, "pieceB.bmp"),
-                body_probe(data, board, *free[0], "pieceB.bmp")])
+                body_probe(data, board, last_column, last_row, "pieceB.bmp")])
     session.wait_for_pixels(lit, 6)
 
 

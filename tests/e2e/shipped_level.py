@@ -2,7 +2,7 @@
 
 Usage: shipped_level.py EXECUTABLE GAME_FOLDER LEVEL_TOOL LEVEL_SOURCES LEVEL_NAME WIDTHxHEIGHT
 with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
-The game starts on the level named LEVEL_NAME among the sources in LEVEL_SOURCES (level_NN.txt),
+The game starts on the level named LEVEL_NAME among the sources in LEVEL_SOURCES (level_NNN.txt),
 played from the built game folder; the level tool's replay moves for that source are clicked on the
 nodes where this display shows them, every one of them on the screen. Forming the level must step the progress file on to the next
 level; Escape then ends the game with exit code 0.

@@ -95,13 +95,13 @@ TEST_P(CornerCaptionsTest, CaptionsStayInsideTheBoxesThePiecesKeepClearOf) {
   LoadCaptionFonts(c);
   REQUIRE_ON_MACHINE(TextWidth(FontId::Large, "3 / 12") != 0,
                      "no font answers to the face name (install fonts-liberation)");
-  EXPECT_LE(TextWidth(FontId::Large, "99 / 99"), LevelCaptionTextWidth);
-  EXPECT_LE(TextHeight(FontId::Large, "99 / 99"), LevelCaptionTextHeight);
+  EXPECT_LE(TextWidth(FontId::Large, "999 / 999"), LevelCaptionTextWidth);
+  EXPECT_LE(TextHeight(FontId::Large, "999 / 999"), LevelCaptionTextHeight);
   EXPECT_LE(TextWidth(FontId::Small, VersionCaption()), VersionCaptionTextWidth);
   EXPECT_LE(TextHeight(FontId::Small, VersionCaption()), VersionCaptionTextHeight);
   ComputeScreenLayout(c.width, c.height);
-  LevelProgress = 99;
-  LevelCount = 99;
+  LevelProgress = 999;
+  LevelCount = 999;
 
   ComposeAndShow([] { DrawCornerCaptions(LevelProgress, LevelCount); });
   const std::optional<Box> level = DrawnBox(0, c.height / 2);

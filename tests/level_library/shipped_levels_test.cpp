@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,46 @@ TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
   EXPECT_TRUE(SameShape(bend, nodes({{6, 5}, {7, 5}, {7, 4}})));
   EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}, {7, 3}})));  // the mirror image
   EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}})));
+}
+
+TEST(ShippedLevelRules, ShapeOverlapCountsSharedNodesAtTheBestLatticeShift) {
+  auto nodes = [](std::initializer_list<GridCell> cells) {
+    Board board;
+    for (const GridCell& cell : cells) {
+      board[cell] = FreeNode;
+    }
+    return board;
+  };
+  const Board bend = nodes({{6, 4}, {7, 4}, {6, 3}});
+  const Board row5 = nodes({{4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
+  const Board ring = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}});
+  const Board ringWithCentre = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}, {7, 4}});
+  struct Case {
+    const char* what;
+    Board a;
+    Board b;
+    double overlap;
+  };
+  const Case cases[] = {
+      {"the same bend one row down and half a cell across", bend, nodes({{6, 5}, {7, 5}, {7, 4}}),
+       1.0},
+      {"a bend and its mirror image share two of four nodes", bend, nodes({{6, 4}, {7, 4}, {7, 3}}),
+       0.5},
+      // On the screen (6, 5) lies half a cell right of (6, 4), but (6, 4) half a cell left of
+      // (6, 3): moving the second pair down a row by grid numbers would lay it on the first.
+      {"two nodes leaning right and two leaning left", nodes({{6, 4}, {6, 5}}),
+       nodes({{6, 3}, {6, 4}}), 1.0 / 3.0},
+      {"a row of five and a row of four", row5, nodes({{3, 5}, {4, 5}, {5, 5}, {6, 5}}), 0.8},
+      {"a row of five and the same row three rows up", row5,
+       nodes({{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}), 1.0},
+      {"a ring and the ring with its centre filled", ring, ringWithCentre, 6.0 / 7.0},
+      {"a ring and a row share two nodes at best", ring, row5, 2.0 / 9.0},
+      {"no nodes at all", Board{}, Board{}, 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ShapeOverlap(c.a, c.b), c.overlap, 1e-12) << c.what;
+    EXPECT_NEAR(ShapeOverlap(c.b, c.a), c.overlap, 1e-12) << c.what << ", the other way round";
+  }
 }
 
 TEST(DifficultyCurve, RanksLevelOrderAgainstScore) {
@@ -130,10 +172,10 @@ TEST(DifficultyCurve, NamesEachRuleARunBreaks) {
   EXPECT_EQ(flat.back().rfind("rank correlation over levels 11-20 ", 0), 0u) << flat.back();
 }
 
-TEST(ShippedLevels, ThereAreAtLeastSixty) {
-  EXPECT_GE(ShippedLevelCount, 60);
-  // The level caption's room holds two digits on each side.
-  EXPECT_LE(ShippedLevelCount, 99);
+TEST(ShippedLevels, ThereAreAtLeastAHundred) {
+  EXPECT_GE(ShippedLevelCount, 100);
+  // The level caption's room holds three digits on each side.
+  EXPECT_LE(ShippedLevelCount, 999);
 }
 
 TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
@@ -180,16 +222,98 @@ TEST(ShippedLevels, NoTwoHaveTheSameShape) {
   }
 }
 
-// The first levels each teach one idea, which the first line of the source's comment names.
-TEST(ShippedLevels, TheFirstSixNameTheIdeaEachTeaches) {
-  const char* ideas[] = {"One arm",           "A swap",  "A free node",
-                         "A three-arm piece", "A chain", "A loop"};
-  for (int number = 1; number <= 6; ++number) {
+TEST(ShippedLevels, NoTwoShapesOverlapByMoreThanFourFifths) {
+  std::vector<Board> starts;
+  for (int number = 1; number <= ShippedLevelCount; ++number) {
+    starts.push_back(Shipped(number).start);
+  }
+  for (std::size_t a = 0; a < starts.size(); ++a) {
+    for (std::size_t b = a + 1; b < starts.size(); ++b) {
+      EXPECT_LE(ShapeOverlap(starts[a], starts[b]), MostShapeOverlap)
+          << "levels " << a + 1 << " and " << b + 1 << " share too many nodes";
+    }
+  }
+}
+
+// What a level's formed picture shows a player: its free nodes, whether two pieces are alike, the
+// most arms on one piece, and whether its links close a loop.
+struct Shows {
+  int freeNodes = 0;
+  bool identicalPieces = false;
+  int mostArms = 0;
+  bool loop = false;
+  bool operator==(const Shows&) const = default;
+};
+
+void PrintTo(const Shows& shows, std::ostream* out) {
+  *out << shows.freeNodes << " free nodes, " << (shows.identicalPieces ? "" : "no ")
+       << "identical pieces, at most " << shows.mostArms << " arms, "
+       << (shows.loop ? "a loop" : "no loop");
+}
+
+Shows WhatItShows(const Board& solved) {
+  Shows shows;
+  std::vector<int> masks = PieceMasks(solved);
+  std::sort(masks.begin(), masks.end());
+  shows.identicalPieces = std::adjacent_find(masks.begin(), masks.end()) != masks.end();
+  int arms = 0;
+  for (const int mask : masks) {
+    shows.mostArms = std::max(shows.mostArms, std::popcount(static_cast<unsigned>(mask)));
+    arms += std::popcount(static_cast<unsigned>(mask));
+  }
+  // Every arm is linked, so the links are half the arms; without a loop the linked pieces form
+  // trees, which have one link fewer than pieces each.
+  int trees = 0;
+  std::vector<GridCell> seen;
+  for (const GridCell& cell : NodeCells(solved)) {
+    shows.freeNodes += solved[cell] == FreeNode;
+    if (solved[cell] <= 0 || std::find(seen.begin(), seen.end(), cell) != seen.end()) {
+      continue;
+    }
+    ++trees;
+    std::vector<GridCell> todo{cell};
+    seen.push_back(cell);
+    while (!todo.empty()) {
+      const GridCell at = todo.back();
+      todo.pop_back();
+      for (const int bit : ArmBits) {
+        const GridCell next = ArmNeighbour(at, bit);
+        if ((solved[at] & bit) != 0 && std::find(seen.begin(), seen.end(), next) == seen.end()) {
+          seen.push_back(next);
+          todo.push_back(next);
+        }
+      }
+    }
+  }
+  shows.loop = arms / 2 > static_cast<int>(masks.size()) - trees;
+  return shows;
+}
+
+// The first eight levels each teach one idea, which the first line of the source's comment names,
+// and show nothing that a later teaching level brings.
+TEST(ShippedLevels, TheFirstEightEachTeachOneIdeaInTurn) {
+  struct Teaching {
+    const char* idea;
+    Shows shows;
+  };
+  const Teaching levels[] = {
+      {"Lift and put down", {0, false, 1, false}},
+      {"A swap", {0, false, 1, false}},
+      {"A free node", {1, false, 1, false}},
+      {"Choosing between two free nodes", {2, false, 1, false}},
+      {"Identical pieces", {0, true, 1, false}},
+      {"A piece with three arms", {1, false, 3, false}},
+      {"A chain", {0, false, 2, false}},
+      {"A loop", {1, false, 2, true}},
+  };
+  for (int number = 1; number <= 8; ++number) {
+    const Teaching& teaching = levels[number - 1];
     std::ifstream source(ShippedLevelSource(number));
     std::string first;
     std::getline(source, first);
-    EXPECT_EQ(first.rfind(std::string("# ") + ideas[number - 1], 0), 0u)
+    EXPECT_EQ(first.rfind(std::string("# ") + teaching.idea, 0), 0u)
         << "level " << number << ": " << first;
+    EXPECT_EQ(WhatItShows(Shipped(number).solved), teaching.shows) << "level " << number;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level_library/generator.h"
+#include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
 #include "tests/level_library/crafted_boards.h"
@@ -136,6 +137,31 @@ TEST(Generator, GivesNothingForAnAreaAwayFromTheMiddleOfTheScreen) {
   settings.pieces = 2;
   settings.area = [](GridCell cell) { return cell.row == 1 && cell.column <= 3; };
   EXPECT_FALSE(GenerateLevel(settings));
+}
+
+TEST(Generator, MakesALevelOnExactlyTheNodesOfAGivenShape) {
+  // A ring of six round an empty middle, and a ring with a tail: each level keeps its shape (moved
+  // to the middle of the screen at most) with its hole, and every node is used.
+  Board ring;
+  for (const GridCell& cell :
+       std::vector<GridCell>{{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}}) {
+    ring[cell] = FreeNode;
+  }
+  Board tailed = ring;
+  tailed[GridCell{9, 4}] = FreeNode;
+  tailed[GridCell{10, 4}] = FreeNode;
+  for (const Board& shape : {ring, tailed}) {
+    GeneratorSettings settings;
+    settings.seed = 3;
+    settings.nodes = static_cast<int>(NodeCells(shape).size());
+    settings.pieces = settings.nodes - 1;
+    settings.area = ShapeArea(shape);
+    const auto generated = GenerateLevel(settings);
+    ASSERT_TRUE(generated);
+    EXPECT_TRUE(SameShape(generated->level.solved, shape));
+    EXPECT_EQ(PieceMasks(generated->level.solved).size(),
+              static_cast<std::size_t>(settings.pieces));
+  }
 }
 
 TEST(DifferingNodes, AreExactlyTheNodesWhosePiecesMoveBetweenTwoArrangements) {

@@ -74,10 +74,15 @@ void PlayLevel(int level, Display display) {
   }
 }
 
+// Nothing in play but the pause after a formed level reads the clock, so long frames let that pause
+// pass in a few frames: the levels are formed through the same clicks at a fraction of the cost.
+constexpr std::int64_t FramePeriod = 250;
+constexpr std::int64_t FormedPauseMilliseconds = 2000;
+
 // Idle frames over the bottom-right corner, where no safe node lies, outlasting the pause after a
 // formed level.
 void WaitOutPause(Display display) {
-  for (int frame = 0; frame < 130; ++frame) {
+  for (std::int64_t frame = 0; frame < FormedPauseMilliseconds / FramePeriod + 2; ++frame) {
     headless::Hover(display.width - 10, display.height - 10);
   }
 }
@@ -91,6 +96,7 @@ TEST_P(ShippedLevelsTest, EveryLevelIsFormedWithClicksOnNodesThePlayerSees) {
   headless::Reset();
   headless::SetScreenSize(c.display.width, c.display.height);
   headless::SetFrameLimit(60000);  // a level that does not form would stall the script
+  headless::SetFramePeriod(FramePeriod);
   TemporaryGameFolder folder;
   std::filesystem::copy(
       std::filesystem::path(QUORVANE_GAME_DIR) / "levels", "levels",
@@ -123,12 +129,14 @@ TEST_P(ShippedLevelsTest, EveryLevelIsFormedWithClicksOnNodesThePlayerSees) {
   EXPECT_EQ(progress[0], std::min(last + 1, ShippedLevelCount));
 }
 
-// The levels in two halves per display, so the runs share the test time.
+// The levels in two parts per display, so the runs share the test time; the later levels have more
+// pieces to move, so the first part holds more levels. The second part runs to the last level.
+constexpr int AllTheRest = 999;
 INSTANTIATE_TEST_SUITE_P(Displays, ShippedLevelsTest,
-                         testing::Values(PlayCase{SmallestDisplay, 1, 32},
-                                         PlayCase{SmallestDisplay, 33, 99},
-                                         PlayCase{ReferenceDisplay, 1, 32},
-                                         PlayCase{ReferenceDisplay, 33, 99}),
+                         testing::Values(PlayCase{SmallestDisplay, 1, 55},
+                                         PlayCase{SmallestDisplay, 56, AllTheRest},
+                                         PlayCase{ReferenceDisplay, 1, 55},
+                                         PlayCase{ReferenceDisplay, 56, AllTheRest}),
                          [](const testing::TestParamInfo<PlayCase>& param) {
                            return std::to_string(param.param.display.width) + "x" +
                                   std::to_string(param.param.display.height) + "_from_" +

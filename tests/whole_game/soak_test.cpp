@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_parts/asset_catalogue.h"
 #include "frame/main_sequence.h"
+#include "frame_parts/asset_catalogue.h"
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/level_files.h"
@@ -137,17 +137,18 @@ std::string BoardFault() {
   return "";
 }
 
-class SoakTest : public testing::TestWithParam<int> {};
-
-TEST_P(SoakTest, RandomPlayKeepsEveryPieceInItsPlace) {
-  const int level = GetParam();
+// One level: the game started afresh on it, a seeded random player, the board checked after every
+// frame.
+void SoakLevel(int level) {
+  SCOPED_TRACE("level " + std::to_string(level));
   headless::Reset();
   headless::SetScreenSize(GameWidth, GameHeight);
   TemporaryGameFolder folder;
   fs::copy(fs::path(QUORVANE_GAME_DIR) / "levels", "levels",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   const auto bits = static_cast<std::uint32_t>(level);
-  WriteBytes("levels/level", {static_cast<std::uint8_t>(bits), 0, 0, 0});
+  WriteBytes("levels/level",
+             {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8), 0, 0});
 
   PieceTable = {};  // no pieces until the first level is set up
   std::int64_t framesChecked = 0;
@@ -185,6 +186,26 @@ TEST_P(SoakTest, RandomPlayKeepsEveryPieceInItsPlace) {
             << " pieces lifted or put down, " << framesChecked << " frames checked\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, SoakTest, testing::Range(1, ShippedLevels() + 1));
+// A few levels per process: the game starts afresh for each, and they share the process's start.
+constexpr int LevelsPerRun = 5;
+
+class SoakTest : public testing::TestWithParam<int> {};
+
+TEST_P(SoakTest, RandomPlayKeepsEveryPieceInItsPlace) {
+  const int first = GetParam();
+  const int last = std::min(first + LevelsPerRun - 1, ShippedLevels());
+  for (int level = first; level <= last; ++level) {
+    SoakLevel(level);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SoakTest,
+                         testing::Range(1, ShippedLevels() + 1, LevelsPerRun),
+                         [](const testing::TestParamInfo<int>& param) {
+                           const int last =
+                               std::min(param.param + LevelsPerRun - 1, ShippedLevels());
+                           return "levels_" + std::to_string(param.param) + "_to_" +
+                                  std::to_string(last);
+                         });
 
 }  // namespace

@@ -18,6 +18,10 @@ constexpr Colour LightDeep{0.78f, 0.42f, 0.1f};
 constexpr Colour SteelDark{0.2f, 0.24f, 0.32f};
 constexpr Colour SteelLight{0.62f, 0.68f, 0.8f};
 constexpr Colour White{1.0f, 1.0f, 1.0f};
+constexpr Colour ArmTealEdge{0.0f, 0.07f, 0.09f};
+constexpr Colour ArmTealBody{0.0f, 0.36f, 0.44f};
+constexpr Colour ArmTealSheen{0.2f, 0.72f, 0.78f};
+constexpr Colour ArmGoldCore{1.0f, 0.9f, 0.55f};
 
 }  // namespace
 
@@ -71,11 +75,28 @@ std::optional<Colour> RodShade(float x, float y, float ax, float ay, float bx, f
 
 namespace {
 
+// An arm is a rod in colours the board never uses: the board's edges and captions are near-white
+// greys, so an unlinked arm is deep teal and a linked one saturated gold. The teal stays darker
+// than the gold everywhere, so linked and unlinked arms differ in greyscale as well as in hue.
+std::optional<Colour> ArmShade(float x, float y, float ax, float ay, float bx, float by,
+                               float radius, bool lit) {
+  const float d = SegmentDistance(x, y, ax, ay, bx, by);
+  if (d > radius) {
+    return std::nullopt;
+  }
+  const float across = d / radius;  // 0 on the axis, 1 at the edge
+  const float sheen = 1 - across * across;
+  if (lit) {
+    return Mix(LightDeep, Mix(LightWarm, ArmGoldCore, sheen * sheen), 0.3f + 0.7f * sheen);
+  }
+  return Mix(ArmTealEdge, Mix(ArmTealBody, ArmTealSheen, sheen * sheen), sheen);
+}
+
 Rgb8Image PaintArm(int width, int height, float cx, float cy, float ux, float uy, float halfLength,
                    float radius, bool lit) {
   SpriteCanvas sprite(width, height);
   PaintShape(sprite, [&](float x, float y) {
-    return RodShade(x, y, cx - ux * halfLength, cy - uy * halfLength, cx + ux * halfLength,
+    return ArmShade(x, y, cx - ux * halfLength, cy - uy * halfLength, cx + ux * halfLength,
                     cy + uy * halfLength, radius, lit);
   });
   return QuantiseSprite(sprite.canvas, sprite.coverage);

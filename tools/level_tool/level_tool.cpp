@@ -42,6 +42,8 @@ struct Options {
   // gen's aim at a grade (--tier, --score), and those options as given, for the "made by" line.
   std::optional<GradeAim> aim;
   std::string aimOptions;
+  // gen's --shape SOURCE: the nodes may lie only where that level source's nodes lie.
+  std::string shapePath;
 };
 
 // Every answer the tool gives goes out here, on standard output.
@@ -363,6 +365,14 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
   settings.pieces = static_cast<int>(*pieces);
   settings.extraLinks = static_cast<int>(*extraLinks);
   settings.repairs = options.repairs;
+  if (!options.shapePath.empty()) {
+    const Outcome<LevelSource> shape = LoadLevelSource(options.shapePath);
+    if (!shape) {
+      Report(shape.reason());
+      return 1;
+    }
+    settings.area = ShapeArea(shape->solved);
+  }
   BudgetedControl generation(options.budgetSeconds);
   auto generated = GenerateLevel(settings, &generation.control);
   if (!generated) {
@@ -382,7 +392,9 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
                                  ? std::to_string(measured.explored)
                                  : "not measured within " + Seconds(options.budgetSeconds);
   std::string comment = "made by: quorvane_level_tool gen " + args[0] + " " + args[1] + " " +
-                        args[2] + " " + args[3] + options.aimOptions + "\nsearch effort: " + effort;
+                        args[2] + " " + args[3] + options.aimOptions +
+                        (options.shapePath.empty() ? "" : " --shape " + options.shapePath) +
+                        "\nsearch effort: " + effort;
   if (generated->grade) {
     std::ostringstream score;
     score.setf(std::ios::fixed);
@@ -465,7 +477,7 @@ struct Command {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"compile", "<source.txt> <level file>", "check a source and write its level file",
-       "compile content/levels/level_01.txt /tmp/puzzle_1", 2, 2, false, false, false, Compile},
+       "compile content/levels/level_001.txt /tmp/puzzle_1", 2, 2, false, false, false, Compile},
       {"decompile", "<level file> [--budget S]",
        "the source text of a level file, its solved grid found by search",
        "decompile levels/puzzle_1", 1, 1, true, false, false, Decompile},
@@ -476,16 +488,18 @@ const std::vector<Command>& Commands() {
        "count the arrangements that form a level (up to limit, 1000 by default), show the first",
        "solve levels/puzzle_1 2", 1, 2, true, false, false, Solve},
       {"show", "<file>", "draw a level's start, and its solved grid when it is a source",
-       "show content/levels/level_01.txt", 1, 1, false, false, false, Show},
+       "show content/levels/level_001.txt", 1, 1, false, false, false, Show},
       {"moves", "<source.txt>", "the replay moves that form a source's start, as node pairs",
-       "moves content/levels/level_01.txt", 1, 1, false, false, false, Moves},
+       "moves content/levels/level_001.txt", 1, 1, false, false, false, Moves},
       {"difficulty", "<file>... [--budget S]",
        "the grader's tier, technique counts and score per level, then the curve rules",
        "difficulty content/levels/*.txt", 1, -1, true, false, false, Difficulty},
       {"centre", "<source.txt>...",
        "move each level to the screen's middle (rewrites the sources, comments kept)",
-       "centre content/levels/level_01.txt", 1, -1, false, false, false, Centre},
-      {"gen", "<seed> <nodes> <pieces> <extra links %> [name] [--budget S] [--repairs N]",
+       "centre content/levels/level_001.txt", 1, -1, false, false, false, Centre},
+      {"gen",
+       "<seed> <nodes> <pieces> <extra links %> [name] [--budget S] [--repairs N] "
+       "[--tier T] [--score MIN-MAX] [--shape SOURCE]",
        "generate a level with a unique solution in the safe area; --repairs mends an ambiguous "
        "layout up to N times (0 by default: each seed's level as it always was)",
        "gen 1 10 8 30 \"First try\"", 4, 5, true, true, true, Generate},
@@ -527,6 +541,10 @@ bool TakeOptions(const Command& command, std::vector<std::string>& args, Options
   options.repairs = static_cast<int>(repairs);
   if (command.aim && !TakeAim(args, options)) {
     Report("--tier needs singles, subsets, reasoning, whatif or guess; --score needs MIN-MAX");
+    return false;
+  }
+  if (command.aim && !TakeText(args, "--shape", options.shapePath)) {
+    Report("--shape needs a level source whose nodes the new level takes");
     return false;
   }
   return true;
