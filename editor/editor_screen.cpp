@@ -14,6 +14,7 @@
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/links.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"
 #include "render/play_field.h"
@@ -270,7 +271,7 @@ Rgb ToneColour() {
 // The ring sprite centred on a node; the hover ring's own offset.
 void DrawRingOnNode(GridCell cell, int alpha) {
   const ScreenPoint centre = NodeCentre(cell.column, cell.row);
-  DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, alpha);
+  DrawSpriteBlended(SpriteId::HoverRing, centre.x - HoverRingHalf, centre.y - HoverRingHalf, alpha);
 }
 
 // Free nodes are a small disc under the pointer in the game; here each gets a faint ring.
@@ -399,9 +400,9 @@ void DrawQuestionFrame() {
   }
   DrawCentredLine(FontId::Large, Editor.questionText, middle - 40, White);
   // The entries stand where the title's do; a click answers at once.
-  if (TextButton(goAhead, middle + 50, GoAheadHover)) {
+  if (TextButton(goAhead, middle + FirstMenuRow, GoAheadHover)) {
     AnswerQuestion(true);
-  } else if (TextButton(holdBack, middle + 110, HoldBackHover)) {
+  } else if (TextButton(holdBack, middle + SecondMenuRow, HoldBackHover)) {
     AnswerQuestion(false);
   }
 }

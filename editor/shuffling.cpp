@@ -1,20 +1,12 @@
 // shuffling.cpp: the editor's use of the level tool's scrambler, generator and solver.
 #include "editor/shuffling.h"
 
-#include <algorithm>
-
 #include "level_library/generator.h"
 #include "level_library/proof.h"
 #include "level_library/quick_refusal.h"
 #include "level_library/solver.h"
 
 namespace {
-
-std::vector<int> SortedMasks(const Board& board) {
-  std::vector<int> masks = PieceMasks(board);
-  std::sort(masks.begin(), masks.end());
-  return masks;
-}
 
 // Two different arrangements, the author's picture first when it forms the start's pieces (it need
 // not be among those the proof found), else the first two found.

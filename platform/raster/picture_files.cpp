@@ -33,9 +33,17 @@ PictureProblem OpenProblem(FileOpenProblem problem) {
   return PictureProblem::Unreadable;
 }
 
-bool StartsLikeAPicture(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 2 &&
-         ((bytes[0] == 'B' && bytes[1] == 'M') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
+enum class PictureFormat { Unknown, Bmp, Jpeg };
+
+// The format a file's first two bytes name: "BM" a BMP, FF D8 a JPEG.
+PictureFormat FormatOf(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+    return PictureFormat::Bmp;
+  }
+  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    return PictureFormat::Jpeg;
+  }
+  return PictureFormat::Unknown;
 }
 
 // The whole file, when it is a regular file that starts like a picture and is not too large for
@@ -50,7 +58,7 @@ FileBytes ReadPictureFile(const std::string& path) {
   if (!start) {
     return {{}, PictureProblem::Unreadable};
   }
-  if (!StartsLikeAPicture(*start)) {
+  if (FormatOf(*start) == PictureFormat::Unknown) {
     return {{}, PictureProblem::NotPicture};
   }
   if (file.Size() > FileSizeLimit) {
@@ -73,15 +81,18 @@ PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
     return file.problem;
   }
   const std::vector<std::uint8_t>& bytes = file.bytes;
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-    DecodedPicture bmp = DecodeBmp(bytes);
-    if (bmp.image) {
-      image = std::move(*bmp.image);
+  switch (FormatOf(bytes)) {
+    case PictureFormat::Bmp: {
+      DecodedPicture bmp = DecodeBmp(bytes);
+      if (bmp.image) {
+        image = std::move(*bmp.image);
+      }
+      return bmp.problem;
     }
-    return bmp.problem;
-  }
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-    return DecodeJpegInto(bytes, image);
+    case PictureFormat::Jpeg:
+      return DecodeJpegInto(bytes, image);
+    case PictureFormat::Unknown:
+      break;
   }
   return PictureProblem::NotPicture;
 }
@@ -93,15 +104,18 @@ PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, st
     return file.problem;
   }
   const std::vector<std::uint8_t>& bytes = file.bytes;
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-    const DecodedPicture bmp = DecodeBmp(bytes);
-    if (bmp.image) {
-      BlitOpaque(target, *bmp.image, x, y);
+  switch (FormatOf(bytes)) {
+    case PictureFormat::Bmp: {
+      const DecodedPicture bmp = DecodeBmp(bytes);
+      if (bmp.image) {
+        BlitOpaque(target, *bmp.image, x, y);
+      }
+      return bmp.problem;
     }
-    return bmp.problem;
-  }
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-    return DecodeJpegOnto(bytes, target, x, y);
+    case PictureFormat::Jpeg:
+      return DecodeJpegOnto(bytes, target, x, y);
+    case PictureFormat::Unknown:
+      break;
   }
   return PictureProblem::NotPicture;
 }
