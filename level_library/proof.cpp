@@ -16,9 +16,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "model/board.h"
 
+#include "level_library/search_board.h"
 #include "level_library/search_watch.h"
 
 namespace {
@@ -199,27 +201,22 @@ SolveResult ProveArrangements(const Board& board, int limit, SearchControl* cont
   Proof proof;
   proof.limit = limit;
   proof.watch = SearchWatch(control);
-  proof.nodes = NodeCells(board);
-  proof.neighbour = NodeNeighbours(proof.nodes);
-  for (const std::array<int, 6>& around : proof.neighbour) {
-    int closed = 0;  // the arms that lead to no node
-    for (std::size_t d = 0; d < around.size(); ++d) {
-      closed |= around[d] < 0 ? 1 << d : 0;
-    }
-    proof.fixed.push_back(closed);
-  }
+  SearchBoard set = MakeSearchBoard(board);
+  proof.nodes = std::move(set.nodes);
+  proof.neighbour = std::move(set.neighbour);
+  proof.fixed = std::move(set.closed);
   proof.required.assign(proof.nodes.size(), 0);
   proof.placed.assign(proof.nodes.size(), -1);
-  const std::vector<int> masks = PieceMasks(board);
-  for (int mask : masks) {
-    ++proof.count[static_cast<std::size_t>(mask & 63)];
-    proof.several |= proof.inHand & MaskSet{1} << (mask & 63);
-    proof.inHand |= MaskSet{1} << (mask & 63);
+  for (std::size_t k = 0; k < set.kinds.size(); ++k) {
+    const int mask = set.kinds[k] & 63;
+    proof.count[static_cast<std::size_t>(mask)] += set.counts[k];
+    proof.inHand |= MaskSet{1} << mask;
+    proof.several |= proof.count[static_cast<std::size_t>(mask)] > 1 ? MaskSet{1} << mask : 0;
     for (int d = 0; d < 6; ++d) {
-      proof.arms[static_cast<std::size_t>(d)] += mask >> d & 1;
+      proof.arms[static_cast<std::size_t>(d)] += (mask >> d & 1) * set.counts[k];
     }
   }
-  proof.freeLeft = static_cast<int>(proof.nodes.size() - masks.size());
+  proof.freeLeft = set.freeNodes;
   if (limit > 0) {
     const bool stopped = !proof.Fill(0);
     proof.result.end = proof.watch.End();

@@ -12,35 +12,10 @@
 
 #include "model/board.h"
 
+#include "level_library/deduction.h"
+#include "level_library/grader.h"
+
 namespace {
-
-const char* DirectionName(int bit) {
-  switch (bit) {
-    case 1:
-      return "up-right";
-    case 2:
-      return "right";
-    case 4:
-      return "down-right";
-    case 8:
-      return "down-left";
-    case 16:
-      return "left";
-    default:
-      return "up-left";
-  }
-}
-
-std::string DirectionsOf(int directions) {
-  std::string text;
-  for (int bit : ArmBits) {
-    if ((directions & bit) != 0) {
-      text += text.empty() ? "" : " and ";
-      text += DirectionName(bit);
-    }
-  }
-  return text;
-}
 
 std::string Count(int number, const char* one, const char* many) {
   return std::to_string(number) + " " + (number == 1 ? one : many);
@@ -58,9 +33,9 @@ std::optional<std::string> UnpairedArms(const Board& start) {
     const int here = arms[static_cast<std::size_t>(bit)];
     const int there = arms[static_cast<std::size_t>(partner)];
     if (here != there) {
-      return Count(here, "piece has", "pieces have") + " a " + DirectionName(bit) + " arm but " +
-             Count(there, "piece has", "pieces have") + " a " + DirectionName(partner) +
-             " arm: every arm needs the opposite arm next door";
+      return Count(here, "piece has", "pieces have") + " a " + ArmDirectionsText(bit) +
+             " arm but " + Count(there, "piece has", "pieces have") + " a " +
+             ArmDirectionsText(partner) + " arm: every arm needs the opposite arm next door";
     }
   }
   return std::nullopt;
@@ -99,7 +74,7 @@ std::optional<std::string> PiecesWithoutRoom(const Board& start) {
       }
       if (pieces > nodes) {
         return Count(pieces, "piece has arms", "pieces have arms") + " pointing " +
-               DirectionsOf(directions) + " but " + Count(nodes, "node has", "nodes have") +
+               ArmDirectionsText(directions) + " but " + Count(nodes, "node has", "nodes have") +
                " neighbours there";
       }
     }
@@ -113,5 +88,8 @@ std::optional<std::string> QuickRefusal(const Board& start) {
   if (auto reason = UnpairedArms(start)) {
     return reason;
   }
-  return PiecesWithoutRoom(start);
+  if (auto reason = PiecesWithoutRoom(start)) {
+    return reason;
+  }
+  return DeductionRefusal(start);
 }

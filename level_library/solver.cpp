@@ -9,10 +9,11 @@
 #include "level_library/solver.h"
 
 #include <array>
-#include <map>
+#include <utility>
 
 #include "model/board.h"
 
+#include "level_library/search_board.h"
 #include "level_library/search_watch.h"
 
 namespace {
@@ -131,17 +132,12 @@ SolveResult SolveLevel(const Board& board, int limit, SearchControl* control) {
   Search search;
   search.limit = limit;
   search.watch = SearchWatch(control);
-  search.nodes = NodeCells(board);
-  search.neighbour = NodeNeighbours(search.nodes);
-  std::map<int, int> kinds;
-  for (int mask : PieceMasks(board)) {
-    ++kinds[mask];
-  }
-  for (const auto& [mask, count] : kinds) {
-    search.kinds.push_back(mask);
-    search.counts.push_back(count);
-  }
-  search.freeLeft = static_cast<int>(search.nodes.size() - PieceMasks(board).size());
+  SearchBoard set = MakeSearchBoard(board);
+  search.nodes = std::move(set.nodes);
+  search.neighbour = std::move(set.neighbour);
+  search.kinds = std::move(set.kinds);
+  search.counts = std::move(set.counts);
+  search.freeLeft = set.freeNodes;
   search.placed.assign(search.nodes.size(), -1);
   if (limit > 0) {
     const bool stopped = !search.Fill(0);
@@ -162,22 +158,4 @@ void RecordArrangement(SolveResult& result, const std::vector<GridCell>& nodes,
     }
     result.found.push_back(board);
   }
-}
-
-std::vector<std::array<int, 6>> NodeNeighbours(const std::vector<GridCell>& nodes) {
-  std::array<int, GridCells> index;
-  index.fill(-1);
-  for (std::size_t n = 0; n < nodes.size(); ++n) {
-    index[static_cast<std::size_t>(CellIndex(nodes[n]))] = static_cast<int>(n);
-  }
-  std::vector<std::array<int, 6>> neighbours;
-  for (const GridCell& cell : nodes) {
-    std::array<int, 6> around{};
-    for (std::size_t d = 0; d < ArmBits.size(); ++d) {
-      const GridCell next = ArmNeighbour(cell, ArmBits[d]);
-      around[d] = OnLattice(next) ? index[static_cast<std::size_t>(CellIndex(next))] : -1;
-    }
-    neighbours.push_back(around);
-  }
-  return neighbours;
 }

@@ -24,10 +24,6 @@ struct SolveResult {
 // its deadline passes, and adds its effort to the control's `explored` as it goes.
 SolveResult SolveLevel(const Board& board, int limit, SearchControl* control = nullptr);
 
-// For each node, in the order given, the index of the node each arm direction (ArmBits order)
-// leads to, or -1 where it leads to no node.
-std::vector<std::array<int, 6>> NodeNeighbours(const std::vector<GridCell>& nodes);
-
 // Counts an arrangement a search has found, the mask (or 0 for a free node) placed on each of
 // `nodes`, and keeps the first few whole.
 void RecordArrangement(SolveResult& result, const std::vector<GridCell>& nodes,

@@ -3,6 +3,7 @@
 // on; its replay moves form it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "level_library/difficulty_curve.h"
+#include "level_library/grader.h"
 #include "level_library/level_sources.h"
 #include "level_library/level_text.h"
 #include "level_library/replay.h"
@@ -63,14 +65,69 @@ TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
   EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}})));
 }
 
-TEST(DifficultyCurve, RanksLevelOrderAgainstEffort) {
+TEST(DifficultyCurve, RanksLevelOrderAgainstScore) {
   EXPECT_DOUBLE_EQ(RankCorrelation({1, 5, 20, 400}), 1.0);
   EXPECT_DOUBLE_EQ(RankCorrelation({400, 20, 5, 1}), -1.0);
-  // Tied efforts share their mean rank: ranks 1.5, 1.5, 3 against 1, 2, 3.
+  // Tied scores share their mean rank: ranks 1.5, 1.5, 3 against 1, 2, 3.
   EXPECT_NEAR(RankCorrelation({7, 7, 9}), 1.5 / std::sqrt(3.0), 1e-12);
   EXPECT_EQ(RankCorrelation({7}), 0.0);
-  EXPECT_EQ(SteepDrops({9, 30, 10, 2, 100, 33, 34}, 3), (std::vector<int>{4, 6}));
-  EXPECT_TRUE(SteepDrops({9, 30, 10, 2, 100, 34}, 5).empty());
+  // The second half of six levels is levels 4-6; of seven, levels 5-7.
+  EXPECT_EQ(SecondHalfStart(6), 4);
+  EXPECT_EQ(SecondHalfStart(7), 5);
+  EXPECT_DOUBLE_EQ(SecondHalfCorrelation({9, 1, 5, 2, 3, 4}), 1.0);
+  EXPECT_DOUBLE_EQ(SecondHalfCorrelation({1, 2, 3, 6, 5, 4}), -1.0);
+}
+
+TEST(DifficultyCurve, ADropIsAScoreUnderAThirdOfTheMedianOfTheFiveBefore) {
+  struct Case {
+    const char* what;
+    std::vector<double> scores;
+    int firstLevel;
+    std::vector<int> drops;
+  };
+  const Case cases[] = {
+      {"a steady rise", {1, 2, 3, 4, 5, 6, 7, 8}, 1, {}},
+      // Median of 10, 12, 14, 16, 18 is 14: 4.6 is under 14 / 3, 4.7 is not.
+      {"just under a third", {10, 12, 14, 16, 18, 4.6}, 1, {6}},
+      {"just over a third", {10, 12, 14, 16, 18, 4.7}, 1, {}},
+      // One high level among five does not move the median: 30 after 1, 1, 1, 1, 100 stays.
+      {"a single spike before is not the measure", {1, 1, 1, 1, 100, 30, 2}, 1, {}},
+      {"the level right after a spike may fall", {10, 10, 10, 10, 100, 3}, 1, {6}},
+      {"drops before the first level counted are allowed", {10, 12, 14, 16, 18, 1, 20, 22}, 7, {}},
+      {"the first five levels have no five before them", {9, 1, 9, 1, 9, 9}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuddenDrops(c.scores, c.firstLevel, 5), c.drops) << c.what;
+  }
+}
+
+TEST(DifficultyCurve, NamesEachRuleARunBreaks) {
+  std::vector<double> rising;
+  for (int level = 1; level <= 20; ++level) {
+    rising.push_back(level * 10.0);
+  }
+  EXPECT_TRUE(CurveProblems(rising).empty());
+
+  std::vector<double> dropping = rising;
+  dropping[14] = 10;  // level 15
+  const std::vector<std::string> dropped = CurveProblems(dropping);
+  EXPECT_NE(std::find(dropped.begin(), dropped.end(),
+                      "level 15 scores under a third of the median of the five before it"),
+            dropped.end());
+
+  std::vector<double> hardEarly = rising;
+  hardEarly[9] = 1000;  // level 10
+  const std::vector<std::string> early = CurveProblems(hardEarly);
+  EXPECT_NE(std::find(early.begin(), early.end(), "the hardest level, 10, is not among the last 5"),
+            early.end());
+
+  // The second half zigzags but still ends on its hardest level, without a sudden drop.
+  std::vector<double> zigzag = rising;
+  const double secondHalf[] = {150, 110, 190, 120, 180, 130, 170, 140, 160, 200};
+  std::copy(std::begin(secondHalf), std::end(secondHalf), zigzag.begin() + 10);
+  const std::vector<std::string> flat = CurveProblems(zigzag);
+  ASSERT_FALSE(flat.empty());
+  EXPECT_EQ(flat.back().rfind("rank correlation over levels 11-20 ", 0), 0u) << flat.back();
 }
 
 TEST(ShippedLevels, ThereAreAtLeastSixty) {
@@ -94,14 +151,20 @@ TEST(ShippedLevels, EachIsNamedPassesTheChecksAndIsFormedByOneArrangementOnly) {
   }
 }
 
-TEST(ShippedLevels, GrowHarderAsTheyGoOn) {
-  std::vector<std::int64_t> efforts;
+// Graded as a person solves them, the levels need no guess and rise smoothly to the hardest.
+TEST(ShippedLevels, NeedNoGuessAndGrowHarderAsTheyGoOn) {
+  std::vector<double> scores;
   for (int number = 1; number <= ShippedLevelCount; ++number) {
-    efforts.push_back(SolveLevel(Shipped(number).start, 2).explored);
+    SearchControl control;
+    SetBudget(control, 20);
+    const Grade grade = GradeLevel(Shipped(number).start, &control);
+    ASSERT_EQ(grade.outcome, Grade::Outcome::Solved) << "level " << number;
+    EXPECT_NE(grade.tier, Tier::Guess) << "level " << number << " needs guessing";
+    scores.push_back(grade.score);
   }
-  EXPECT_GE(RankCorrelation(efforts), LeastRankCorrelation);
-  EXPECT_EQ(SteepDrops(efforts, FirstLevelWithoutSteepDrops), std::vector<int>{})
-      << "levels less than a third as hard as the one before";
+  for (const std::string& problem : CurveProblems(scores)) {
+    ADD_FAILURE() << problem;
+  }
 }
 
 TEST(ShippedLevels, NoTwoHaveTheSameShape) {

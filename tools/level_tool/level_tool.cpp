@@ -8,9 +8,8 @@
 //   quorvane_level_tool solve <file> [limit] [--budget S]   count arrangements, show the first
 //   quorvane_level_tool show <file>
 //   quorvane_level_tool moves <source.txt>                  the replay moves, as node pairs
-//   quorvane_level_tool difficulty [--budget S] <file>...   search effort per level, one line each,
-//                                                           then the rank correlation of level
-//                                                           order and effort
+//   quorvane_level_tool difficulty [--budget S] <file>...   the grader's tier, technique counts and
+//                                                           score per level, then the curve rules
 //   quorvane_level_tool centre <source.txt>...              move each level to the screen's middle
 //                                                           (rewrites the sources, comments kept)
 //   quorvane_level_tool gen <seed> <nodes> <pieces> <extra links %> [name] [--budget S]
@@ -30,7 +29,7 @@
 #include <vector>
 
 #include "level_library/centre.h"
-#include "level_library/difficulty_curve.h"
+#include "level_library/difficulty_report.h"
 #include "level_library/generator.h"
 #include "level_library/level_file.h"
 #include "level_library/level_text.h"
@@ -217,12 +216,9 @@ int Moves(const std::string& path) {
   return 0;
 }
 
-// One line per level in the order given, then the curve: the rank correlation of order and effort
-// and the levels that are less than a third as hard as the one before. A level whose search runs
-// out of its budget has no effort to rank, so the curve is left out.
+// The grader's report: each level's tier, technique counts and score, then the curve rules.
 int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
-  std::vector<std::int64_t> efforts;
-  int failures = 0;
+  std::vector<GradedLevel> graded;
   for (const std::string& path : paths) {
     const auto level = Load(path);
     if (!level) {
@@ -230,30 +226,14 @@ int Difficulty(const std::vector<std::string>& paths, double budgetSeconds) {
     }
     SearchControl control;
     SetBudget(control, budgetSeconds);
-    const SolveResult result = SolveLevel(level->start, 1000, &control);
-    if (result.end != SearchEnd::Finished) {
-      std::cout << path << ": could not measure the difficulty within " << Seconds(budgetSeconds)
-                << " (explored " << result.explored << " so far)\n";
-      ++failures;
-      continue;
+    graded.push_back({path, GradeLevel(level->start, &control)});
+  }
+  std::cout << DifficultyReport(graded);
+  for (const GradedLevel& level : graded) {
+    if (level.grade.outcome != Grade::Outcome::Solved) {
+      return 1;
     }
-    const auto pieces = PieceMasks(level->start).size();
-    std::cout << path << " nodes " << NodeCells(level->start).size() << " pieces " << pieces
-              << " solutions " << result.solutions << " explored " << result.explored << "\n";
-    efforts.push_back(result.explored);
   }
-  if (failures > 0) {
-    return 1;
-  }
-  std::printf("rank correlation (Spearman) of level order and effort: %.4f\n",
-              RankCorrelation(efforts));
-  std::cout << "levels from " << FirstLevelWithoutSteepDrops
-            << " on less than a third as hard as the one before:";
-  const std::vector<int> drops = SteepDrops(efforts, FirstLevelWithoutSteepDrops);
-  for (int level : drops) {
-    std::cout << " " << level;
-  }
-  std::cout << (drops.empty() ? " none\n" : "\n");
   return 0;
 }
 
