@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/support/crafted_pictures.h"
+#include "tools/picture_samples/crafted_pictures.h"
 
 #include "platform/raster/decode.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/support/jpeg_encode.h"
+#include "tools/picture_samples/jpeg_encode.h"
 
 #include "platform/raster/decode.h"
 #include "platform/raster/draw.h"

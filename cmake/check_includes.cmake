@@ -8,7 +8,9 @@
 #     the repository root;
 #   - an SDL or X11 header in the game's own layers (model/, frame_parts/, render/, screens/),
 #     which reach the runtime only through platform/platform.h, or in the level library, which
-#     runs without one.
+#     runs without one;
+#   - a header of tests/ in anything but the tests: the benchmarks may see every folder, but they
+#     stand beside the tests, not on them.
 #
 # Usage: cmake -DSOURCE_ROOT=<tree> -P check_includes.cmake
 # The build runs it on the repository; the tests run it on planted probe files.
@@ -40,6 +42,8 @@ foreach(folder IN LISTS checked_folders)
           set(problem "climbs out of its folder")
         elseif(NOT target MATCHES "/")
           set(problem "names no folder (write it from the repository root)")
+        elseif(target MATCHES "^tests/")
+          set(problem "reaches into the tests (${folder}/ stands beside them)")
         endif()
       elseif(line MATCHES "<([^>]*)>" AND folder IN_LIST runtime_free_folders)
         if(CMAKE_MATCH_1 MATCHES "^(SDL|X11/)")

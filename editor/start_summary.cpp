@@ -10,12 +10,6 @@
 
 namespace {
 
-std::vector<int> SortedMasks(const Board& board) {
-  std::vector<int> masks = PieceMasks(board);
-  std::sort(masks.begin(), masks.end());
-  return masks;
-}
-
 // Two different arrangements, the author's picture first when it forms the start's pieces (it need
 // not be among those the proof found), else the first two found.
 void PickTwo(const SolveResult& result, const Board& start, const Board& picture,

@@ -3,28 +3,24 @@
 
 #include "frame_parts/version.h"
 
-GameArguments ParseGameArguments(const std::vector<std::string>& arguments) {
-  GameArguments parsed;
+Outcome<GameCommand> ParseGameArguments(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
-      parsed.command = GameCommand::Help;
-      return parsed;
+      return GameCommand::Help;
     }
   }
   for (const std::string& argument : arguments) {
     if (argument == "--version") {
-      parsed.command = GameCommand::Version;
-      return parsed;
+      return GameCommand::Version;
     }
   }
   if (!arguments.empty()) {
     const std::string& first = arguments.front();
-    parsed.command = GameCommand::Refuse;
-    parsed.error = first.starts_with("-")
-                       ? "unknown option \"" + first + "\" (try --help)"
-                       : "the game takes no arguments, not \"" + first + "\" (try --help)";
+    return Outcome<GameCommand>::Failed(
+        first.starts_with("-") ? "unknown option \"" + first + "\" (try --help)"
+                               : "the game takes no arguments, not \"" + first + "\" (try --help)");
   }
-  return parsed;
+  return GameCommand::Play;
 }
 
 std::string GameUsage() {

@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
-enum class GameCommand { Play, Help, Version, Refuse };
+#include "platform/system/outcome.h"
 
-struct GameArguments {
-  GameCommand command = GameCommand::Play;
-  std::string error;  // with Refuse: what was wrong, in one line
-};
+enum class GameCommand { Play, Help, Version };
 
 // Without arguments the game plays; --help (or -h) and --version answer and end; anything else is
-// refused.
-GameArguments ParseGameArguments(const std::vector<std::string>& arguments);
+// refused, with what was wrong in one line.
+Outcome<GameCommand> ParseGameArguments(const std::vector<std::string>& arguments);
 // What --help and --version print.
 std::string GameUsage();
 std::string GameVersionLine();

@@ -20,18 +20,19 @@ int main(int argc, char** argv) {
   // next file or connection opened.
   OpenClosedStandardDescriptors();
   SetReportingName("quorvane");
-  const GameArguments arguments =
+  const Outcome<GameCommand> command =
       ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
-  switch (arguments.command) {
+  if (!command) {
+    Report(command.reason());
+    return UsageExitCode;
+  }
+  switch (*command) {
     case GameCommand::Help:
       PrintOutput(GameUsage());
       return 0;
     case GameCommand::Version:
       PrintOutput(GameVersionLine());
       return 0;
-    case GameCommand::Refuse:
-      Report(arguments.error);
-      return UsageExitCode;
     case GameCommand::Play:
       break;
   }

@@ -7,15 +7,7 @@
 
 #include <cstdint>
 
-#include "frame_parts/screen_layout.h"
-
-// A rectangle of pixels, both ends included.
-struct CaptionBox {
-  std::int64_t left = 0;
-  std::int64_t top = 0;
-  std::int64_t right = 0;
-  std::int64_t bottom = 0;
-};
+#include "model/screen_geometry.h"
 
 // Top-left corner of a caption's face text; its shadow is drawn `shadow` pixels right and below.
 struct CaptionPlace {
@@ -44,19 +36,18 @@ inline constexpr std::int64_t LevelCaptionTextHeight = 46;
 inline constexpr std::int64_t VersionCaptionTextWidth = 90;
 inline constexpr std::int64_t VersionCaptionTextHeight = 15;
 
-inline CaptionBox CaptionBoxAt(CaptionPlace place, std::int64_t textWidth,
-                               std::int64_t textHeight) {
+inline PixelBox CaptionBoxAt(CaptionPlace place, std::int64_t textWidth, std::int64_t textHeight) {
   return {place.x, place.y, place.x + place.shadow + textWidth - 1,
           place.y + place.shadow + textHeight - 1};
 }
 
 // The boxes the captions may cover, shadows included, on a display of this size.
-inline CaptionBox LevelCaptionBox(std::int64_t screenWidth, std::int64_t screenHeight) {
+inline PixelBox LevelCaptionBox(std::int64_t screenWidth, std::int64_t screenHeight) {
   return CaptionBoxAt(LevelCaptionPlace(LayoutOffsetFor(screenWidth, ReferenceWidth),
                                         LayoutOffsetFor(screenHeight, ReferenceHeight)),
                       LevelCaptionTextWidth, LevelCaptionTextHeight);
 }
-inline CaptionBox VersionCaptionBox(std::int64_t screenWidth, std::int64_t screenHeight) {
+inline PixelBox VersionCaptionBox(std::int64_t screenWidth, std::int64_t screenHeight) {
   return CaptionBoxAt(
       VersionCaptionPlace(LayoutOffsetFor(screenWidth, ReferenceWidth),
                           LayoutOffsetFor(screenHeight, ReferenceHeight), screenHeight),

@@ -1,6 +1,8 @@
 // board.cpp: link and completeness questions on a board, answered by the model's link rule.
 #include "level_library/board.h"
 
+#include <algorithm>
+
 #include "model/link_rule.h"
 
 namespace {
@@ -30,6 +32,12 @@ std::vector<int> PieceMasks(const Board& board) {
       masks.push_back(mask);
     }
   }
+  return masks;
+}
+
+std::vector<int> SortedMasks(const Board& board) {
+  std::vector<int> masks = PieceMasks(board);
+  std::sort(masks.begin(), masks.end());
   return masks;
 }
 

@@ -32,6 +32,8 @@ struct LevelSource {
 
 // The piece masks of a board in level-file order (column by column), and the board's nodes.
 std::vector<int> PieceMasks(const Board& board);
+// The piece masks in ascending order: two boards with equal lists hold the same pieces.
+std::vector<int> SortedMasks(const Board& board);
 std::vector<GridCell> NodeCells(const Board& board);
 int PieceAt(const Board& board, GridCell cell);  // 0 off the lattice or without a piece
 

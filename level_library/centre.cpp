@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "level_library/safe_area.h"
+#include "model/screen_geometry.h"
 
 namespace {
 
-constexpr ScreenPoint DoubledScreenMiddle{1920, 1080};
+constexpr ScreenPoint DoubledScreenMiddle{ReferenceWidth, ReferenceHeight};
 
 bool FitsAfterShift(const std::vector<GridCell>& nodes, BoardShift shift) {
   return std::all_of(nodes.begin(), nodes.end(), [&](GridCell cell) {
@@ -54,8 +55,8 @@ BoardShift CentringShift(const Board& board) {
         continue;
       }
       // Every node moves by the same number of pixels, and so does the box's centre.
-      const std::int64_t distance =
-          DistanceToMiddle({centre.x + 2 * 150 * columns, centre.y + 2 * 150 * rows});
+      const std::int64_t distance = DistanceToMiddle(
+          {centre.x + 2 * LatticePitch * columns, centre.y + 2 * LatticePitch * rows});
       const int move = std::abs(columns) + std::abs(rows);
       if (distance < bestDistance || (distance == bestDistance && move < bestMove)) {
         best = shift;

@@ -1,4 +1,4 @@
-// centre.h: moves a level to the middle of a 1920 x 1080 screen, keeping its lattice links.
+// centre.h: moves a level to the middle of the reference display, keeping its lattice links.
 #pragma once
 
 #include "level_library/board.h"
@@ -11,8 +11,9 @@ struct BoardShift {
   bool operator==(const BoardShift&) const = default;
 };
 
-// Twice the centre of the board's node bounding box in 1920 x 1080 screen pixels (doubled so that
-// a box of odd width keeps its exact centre); (1920, 1080) is the middle of the screen.
+// Twice the centre of the board's node bounding box in the reference display's pixels (doubled so
+// that a box of odd width keeps its exact centre); (ReferenceWidth, ReferenceHeight) is the middle
+// of the screen.
 ScreenPoint DoubledBoardCentre(const Board& board);
 
 // The allowed shift that brings the node bounding box closest to the middle of the screen while

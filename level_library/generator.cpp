@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "model/screen_geometry.h"
 
 #include "level_library/centre.h"
 #include "level_library/proof.h"
@@ -254,7 +255,8 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
     std::vector<GridCell> middle;
     for (const GridCell& cell : playable) {
       const ScreenPoint centre = ReferenceNodeCentre(cell);
-      if (std::abs(centre.x - 960) < 450 && std::abs(centre.y - 540) < 300) {
+      if (std::abs(centre.x - ReferenceWidth / 2) < 450 &&
+          std::abs(centre.y - ReferenceHeight / 2) < 300) {
         middle.push_back(cell);
       }
     }

@@ -1,7 +1,7 @@
 // lattice.cpp: the model's grid rules on a GridCell.
 #include "level_library/lattice.h"
 
-#include "frame_parts/screen_layout.h"
+#include "model/screen_geometry.h"
 
 std::string PositionText(GridCell cell) {
   return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";

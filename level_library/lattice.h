@@ -32,6 +32,6 @@ std::string PositionText(GridCell cell);
 // model's NeighbourCell.
 GridCell ArmNeighbour(GridCell cell, int bit);
 
-// Node centre of a grid position on the 1920 x 1080 reference display: the model's
+// Node centre of a grid position on the reference display: the model's
 // NodeCentreFrom for that screen size, whatever size the game in the same process was set up for.
 ScreenPoint ReferenceNodeCentre(GridCell cell);

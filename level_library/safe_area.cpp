@@ -6,48 +6,17 @@
 
 #include "frame_parts/caption_boxes.h"
 #include "model/board.h"
+#include "model/screen_geometry.h"
 
 namespace {
 
-// Sizes of the piece sprites (the asset tests hold the art to them).
-struct SpriteSize {
-  int width;
-  int height;
-};
-constexpr SpriteSize BodySize{88, 88};  // drawn at the centre less 44 each way
-constexpr int BodyHalf = 44;
-constexpr SpriteSize HoverRingSize{116, 116};  // drawn at the centre less 58 each way
-constexpr int HoverRingHalf = 58;
-constexpr int PickUpHalf = 60;  // a press strictly within 60 px each way picks the piece up
-constexpr SpriteSize GlowSize{52, 52};
-
-// The arm sprite of each arm and the glow's offset from it, as the play field draws them.
-struct ArmLook {
-  int bit;
-  SpriteSize arm;
-  int glowX;
-  int glowY;
-};
-constexpr SpriteSize Horizontal{32, 24};
-constexpr SpriteSize Falling{24, 30};
-constexpr SpriteSize Rising{24, 30};
-constexpr ArmLook ArmLooks[] = {
-    {1, Rising, -12, -12}, {2, Horizontal, -8, -12},   {4, Falling, -12, -10},
-    {8, Rising, -14, -10}, {16, Horizontal, -12, -12}, {32, Falling, -12, -12},
-};
-
-Reach Union(Reach a, Reach b) {
+PixelBox Union(PixelBox a, PixelBox b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
 
-Reach SpriteAt(int x, int y, SpriteSize size) {
+PixelBox SpriteAt(std::int64_t x, std::int64_t y, SpriteSize size) {
   return {x, y, x + size.width - 1, y + size.height - 1};
-}
-
-Reach ArmReach(const ArmLook& look) {
-  const ScreenPoint offset = ArmOffset(look.bit);
-  return SpriteAt(static_cast<int>(offset.x), static_cast<int>(offset.y), look.arm);
 }
 
 // One side of the display: the node's place along it and the captions' spans across it.
@@ -75,25 +44,28 @@ bool UnderVersionCaption(const Side& side) {
 
 // The horizontal side depends on the display's width alone, the vertical side on its height alone.
 Side Across(GridCell cell, int width) {
-  const ScreenPoint centre = NodeCentreFrom(BoardOriginFor(width, 1080), cell.column, cell.row);
-  const Reach reach = PieceReach();
-  const CaptionBox level = LevelCaptionBox(width, 1080);
-  const CaptionBox version = VersionCaptionBox(width, 1080);
+  const ScreenPoint centre =
+      NodeCentreFrom(BoardOriginFor(width, ReferenceHeight), cell.column, cell.row);
+  const PixelBox reach = PieceReach();
+  const PixelBox level = LevelCaptionBox(width, ReferenceHeight);
+  const PixelBox version = VersionCaptionBox(width, ReferenceHeight);
   return {centre.x + reach.left, centre.x + reach.right, width,        level.left,
           level.right,           version.left,           version.right};
 }
 Side Down(GridCell cell, int height) {
-  const ScreenPoint centre = NodeCentreFrom(BoardOriginFor(1920, height), cell.column, cell.row);
-  const Reach reach = PieceReach();
-  const CaptionBox level = LevelCaptionBox(1920, height);
-  const CaptionBox version = VersionCaptionBox(1920, height);
+  const ScreenPoint centre =
+      NodeCentreFrom(BoardOriginFor(ReferenceWidth, height), cell.column, cell.row);
+  const PixelBox reach = PieceReach();
+  const PixelBox level = LevelCaptionBox(ReferenceWidth, height);
+  const PixelBox version = VersionCaptionBox(ReferenceWidth, height);
   return {centre.y + reach.top, centre.y + reach.bottom, height, level.top, level.bottom,
           version.top,          version.bottom};
 }
 
 // Every display from the smallest up behaves along each side like one no larger than the reference
 // size: beyond it the captions keep their place on the board and the screen only grows. So the
-// widths 1280..1920 and the heights 720..1080 decide, and each side can be looked at on its own.
+// widths from the smallest display's to the reference's and the heights likewise decide, and each
+// side can be looked at on its own.
 struct SideFlags {
   bool offScreen = false;
   bool level = false;
@@ -163,34 +135,44 @@ std::string DisplayName(Display display) {
   return std::to_string(display.width) + " x " + std::to_string(display.height);
 }
 
-Reach PieceReach() {
-  Reach reach{-BodyHalf, -BodyHalf, BodySize.width - BodyHalf - 1, BodySize.height - BodyHalf - 1};
-  reach = Union(reach, {-HoverRingHalf, -HoverRingHalf, HoverRingSize.width - HoverRingHalf - 1,
-                        HoverRingSize.height - HoverRingHalf - 1});
-  reach = Union(reach, {-PickUpHalf + 1, -PickUpHalf + 1, PickUpHalf - 1, PickUpHalf - 1});
-  for (const ArmLook& look : ArmLooks) {
-    reach = Union(reach, ArmReach(look));
+PixelBox BodyReach() {
+  return SpriteAt(-BodyHalf, -BodyHalf, BodySize);
+}
+
+PixelBox HoverRingReach() {
+  return SpriteAt(-HoverRingHalf, -HoverRingHalf, HoverRingSize);
+}
+
+PixelBox ArmReach(int bit) {
+  const ArmPlacement* arm = ArmPlacementOf(bit);
+  return arm != nullptr ? SpriteAt(arm->dx, arm->dy, arm->sprite) : PixelBox{};
+}
+
+PixelBox SpritesReach() {
+  PixelBox reach = Union(BodyReach(), HoverRingReach());
+  for (const ArmPlacement& arm : ArmPlacements) {
+    reach = Union(reach, ArmReach(static_cast<int>(arm.bit)));
   }
   return reach;
 }
 
-Reach GlowReach(int bit) {
-  for (const ArmLook& look : ArmLooks) {
-    if (look.bit == bit) {
-      const Reach arm = ArmReach(look);
-      return SpriteAt(arm.left + look.glowX, arm.top + look.glowY, GlowSize);
-    }
-  }
-  return {};
+PixelBox PieceReach() {
+  return Union(SpritesReach(), {-PickUpHalf + 1, -PickUpHalf + 1, PickUpHalf - 1, PickUpHalf - 1});
+}
+
+PixelBox GlowReach(int bit) {
+  const ArmPlacement* arm = ArmPlacementOf(bit);
+  return arm != nullptr ? SpriteAt(arm->dx + arm->glowX, arm->dy + arm->glowY, GlowSize)
+                        : PixelBox{};
 }
 
 bool CellWholeOn(GridCell cell, Display display) {
   const ScreenPoint centre =
       NodeCentreFrom(BoardOriginFor(display.width, display.height), cell.column, cell.row);
-  const Reach reach = PieceReach();
-  const CaptionBox piece{centre.x + reach.left, centre.y + reach.top, centre.x + reach.right,
-                         centre.y + reach.bottom};
-  auto overlaps = [&piece](const CaptionBox& caption) {
+  const PixelBox reach = PieceReach();
+  const PixelBox piece{centre.x + reach.left, centre.y + reach.top, centre.x + reach.right,
+                       centre.y + reach.bottom};
+  auto overlaps = [&piece](const PixelBox& caption) {
     return Overlap(piece.left, piece.right, caption.left, caption.right) &&
            Overlap(piece.top, piece.bottom, caption.top, caption.bottom);
   };

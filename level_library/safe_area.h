@@ -17,6 +17,7 @@
 #include <string>
 
 #include "level_library/lattice.h"
+#include "model/screen_geometry.h"
 
 struct Display {
   int width = 0;
@@ -27,7 +28,8 @@ struct Display {
 // The smallest display a level must be playable on; every larger one (in either side) counts too.
 inline constexpr Display SmallestDisplay{1280, 720};
 // The display the game's layout is made for.
-inline constexpr Display ReferenceDisplay{1920, 1080};
+inline constexpr Display ReferenceDisplay{static_cast<int>(ReferenceWidth),
+                                          static_cast<int>(ReferenceHeight)};
 // Common displays, smallest first: named when a position is cut, and checked by the tests.
 inline constexpr std::array<Display, 8> CommonDisplays = {{{1280, 720},
                                                            {1280, 800},
@@ -35,23 +37,22 @@ inline constexpr std::array<Display, 8> CommonDisplays = {{{1280, 720},
                                                            {1440, 900},
                                                            {1600, 900},
                                                            {1680, 1050},
-                                                           {1920, 1080},
+                                                           ReferenceDisplay,
                                                            {2560, 1440}}};
 // "1366 x 768".
 std::string DisplayName(Display display);
 
-// A rectangle relative to a node centre, both ends included.
-struct Reach {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-// The pixels a piece may cover around its node centre: its sphere, its six arms and its hover ring,
-// and the square in which a press picks it up.
-Reach PieceReach();
+// The pixels each of a piece's sprites covers around its node centre (a box relative to it), where
+// the play field draws them: the sphere, arm `bit` (nothing for a value that is no arm) and the
+// hover ring; and all of them together.
+PixelBox BodyReach();
+PixelBox ArmReach(int bit);
+PixelBox HoverRingReach();
+PixelBox SpritesReach();
+// SpritesReach and the square in which a press picks the piece up.
+PixelBox PieceReach();
 // The pixels a lit arm's glow covers around the node centre of its piece.
-Reach GlowReach(int bit);
+PixelBox GlowReach(int bit);
 
 // True when a piece on `cell` lies whole on this display and clear of both captions.
 bool CellWholeOn(GridCell cell, Display display);

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::vector<int> SortedMasks(const Board& board) {
-  std::vector<int> masks = PieceMasks(board);
-  std::sort(masks.begin(), masks.end());
-  return masks;
-}
-
 // The nodes in screen half-cells (two per column, odd rows one further right) and rows, moved so
 // that the smallest of each is 0, in order.
 std::vector<std::pair<std::int64_t, std::int64_t>> ShapeOf(const Board& board) {

@@ -29,6 +29,7 @@ struct ScreenPoint {
 struct BoardOriginValues {
   std::int64_t OriginX = 0;
   std::int64_t OriginY = 0;
+  bool operator==(const BoardOriginValues&) const = default;
 };
 extern BoardOriginValues BoardOrigin;
 
@@ -36,6 +37,7 @@ extern BoardOriginValues BoardOrigin;
 struct ArmOffsetTables {
   std::array<std::int64_t, 33> dx{};
   std::array<std::int64_t, 33> dy{};
+  bool operator==(const ArmOffsetTables&) const = default;
 };
 extern ArmOffsetTables ArmOffsetTable;
 
@@ -48,6 +50,7 @@ struct PieceTableArrays {
   std::array<std::int64_t, PieceCapacity + 1> column{};
   std::array<std::int64_t, PieceCapacity + 1> row{};
   std::array<std::int64_t, PieceCapacity + 1> mask{};
+  bool operator==(const PieceTableArrays&) const = default;
 };
 extern PieceTableArrays PieceTable;
 
@@ -62,6 +65,7 @@ extern Placement PlacementGrid;
 struct CarryStateValues {
   bool carrying = false;
   std::int64_t carriedMask = 0;
+  bool operator==(const CarryStateValues&) const = default;
 };
 extern CarryStateValues CarryState;
 
@@ -69,6 +73,7 @@ extern CarryStateValues CarryState;
 struct GlowPulseValues {
   std::int64_t value = 20;
   std::int64_t step = 2;
+  bool operator==(const GlowPulseValues&) const = default;
 };
 extern GlowPulseValues GlowPulse;
 

@@ -1,53 +1,35 @@
 // board_geometry.cpp: where the lattice lies on the screen and which way each arm points.
 #include "model/board.h"
 
+#include "model/screen_geometry.h"
+
 BoardOriginValues BoardOrigin;
 ArmOffsetTables ArmOffsetTable;
 
-namespace {
-
-struct ArmGeometry {
-  std::int64_t bit;
-  std::int64_t partner;
-  std::int64_t dx;
-  std::int64_t dy;
-};
-
-// The six arms with the arm pointing back and the offset of the arm sprite from the node centre.
-constexpr ArmGeometry Arms[] = {
-    {1, 8, 8, -55},  {2, 16, 28, -12},  {4, 32, 10, 25},
-    {8, 1, -32, 26}, {16, 2, -60, -12}, {32, 4, -32, -55},
-};
-
-}  // namespace
-
 BoardOriginValues BoardOriginFor(std::int64_t screenWidth, std::int64_t screenHeight) {
   // C++ division truncates toward zero, as the layout requires for odd size differences.
-  return {(1920 - screenWidth) / 2 + 90, (1080 - screenHeight) / 2 + 60};
+  return {(ReferenceWidth - screenWidth) / 2 + 90, (ReferenceHeight - screenHeight) / 2 + 60};
 }
 
 void InitBoardGeometry(std::int64_t screenWidth, std::int64_t screenHeight) {
   BoardOrigin = BoardOriginFor(screenWidth, screenHeight);
   ArmOffsetTable = {};
-  for (const ArmGeometry& arm : Arms) {
+  for (const ArmPlacement& arm : ArmPlacements) {
     ArmOffsetTable.dx[arm.bit] = arm.dx;
     ArmOffsetTable.dy[arm.bit] = arm.dy;
   }
 }
 
 ScreenPoint ArmOffset(std::int64_t bit) {
-  for (const ArmGeometry& arm : Arms) {
-    if (arm.bit == bit) {
-      return {arm.dx, arm.dy};
-    }
-  }
-  return {};
+  const ArmPlacement* arm = ArmPlacementOf(bit);
+  return arm != nullptr ? ScreenPoint{arm->dx, arm->dy} : ScreenPoint{};
 }
 
 ScreenPoint NodeCentreFrom(const BoardOriginValues& origin, std::int64_t column, std::int64_t row) {
   // Odd rows sit half a cell to the right. The remainder keeps the sign of the row, so a slot that
   // a corrupt file puts on a negative row is drawn where the same formula puts it.
-  return {(row % 2) * 75 + column * 150 - origin.OriginX, row * 150 - origin.OriginY};
+  return {(row % 2) * OddRowShift + column * LatticePitch - origin.OriginX,
+          row * LatticePitch - origin.OriginY};
 }
 
 ScreenPoint NodeCentre(std::int64_t column, std::int64_t row) {
@@ -76,10 +58,6 @@ GridCell NeighbourCell(std::int64_t column, std::int64_t row, std::int64_t bit) 
 }
 
 std::int64_t PartnerBit(std::int64_t bit) {
-  for (const ArmGeometry& arm : Arms) {
-    if (arm.bit == bit) {
-      return arm.partner;
-    }
-  }
-  return 0;
+  const ArmPlacement* arm = ArmPlacementOf(bit);
+  return arm != nullptr ? arm->partner : 0;
 }

@@ -6,6 +6,7 @@
 #include "model/asset_numbers.h"
 #include "model/formed_level.h"
 #include "model/links.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 
 bool ClickLatch = false;
@@ -14,7 +15,6 @@ namespace {
 
 // Every lift and put-down plays the same sound, then sets its rate for this and later plays.
 constexpr std::int64_t PieceMovedRate = 12000;
-constexpr std::int64_t HitHalfWidth = 60;
 
 void PlayPieceMoved() {
   PlaySound(SoundId::PieceMoved);
@@ -82,8 +82,8 @@ std::optional<GridCell> GridPositionUnderMouse(std::int64_t mouseX, std::int64_t
   for (std::int64_t column = 0; column < GridColumns; ++column) {
     for (std::int64_t row = 0; row < GridRows; ++row) {
       const ScreenPoint centre = NodeCentre(column, row);
-      if (centre.x - HitHalfWidth < mouseX && mouseX < centre.x + HitHalfWidth &&
-          centre.y - HitHalfWidth < mouseY && mouseY < centre.y + HitHalfWidth) {
+      if (centre.x - PickUpHalf < mouseX && mouseX < centre.x + PickUpHalf &&
+          centre.y - PickUpHalf < mouseY && mouseY < centre.y + PickUpHalf) {
         return GridCell{column, row};
       }
     }

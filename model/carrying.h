@@ -11,10 +11,11 @@
 // move.
 extern bool ClickLatch;
 
-// The grid position whose centre lies strictly within 60 px on both axes of the mouse, if any.
+// The grid position whose centre lies strictly within PickUpHalf pixels (model/screen_geometry.h)
+// of the mouse on both axes, if any.
 std::optional<GridCell> GridPositionUnderMouse(std::int64_t mouseX, std::int64_t mouseY);
-// Click step 1, right after the input sample: a released button frees the latch.
+// A released button frees the latch; called right after the frame's input sample.
 void ReleaseClickLatch(bool leftHeld);
-// Click steps 2 to 4: acts on a fresh press while the level is not formed (lift, put down or swap).
+// Acts on a fresh press while the level is not formed (lift, put down or swap).
 // A lift or swap on a cell that no slot stands on does nothing: no sound, no change.
 void ClickStep(std::int64_t mouseX, std::int64_t mouseY, bool leftHeld);

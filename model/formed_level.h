@@ -7,6 +7,7 @@
 struct FormedTimerValues {
   bool formed = false;
   std::int64_t formedAt = 0;
+  bool operator==(const FormedTimerValues&) const = default;
 };
 extern FormedTimerValues FormedTimer;
 

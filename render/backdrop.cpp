@@ -5,6 +5,7 @@
 #include "frame_parts/corner_captions.h"
 #include "frame_parts/screen_layout.h"
 #include "model/board.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 
 namespace {
@@ -24,13 +25,13 @@ void DrawDiagonalStripes() {
   const std::int64_t originX = BoardOrigin.OriginX;
   const std::int64_t originY = BoardOrigin.OriginY;
   for (std::int64_t j = -StripeMargin; j <= ScreenLayout.ScreenHeight + originY + StripeMargin;
-       j += 300) {
+       j += TwoRows) {
     for (std::int64_t i = -StripeMargin; i <= ScreenLayout.ScreenWidth + originX + StripeMargin;
-         i += 150) {
+         i += LatticePitch) {
       const std::int64_t x = i - originX;
       const std::int64_t y = j - originY;
-      DrawLine(x, y, x - 150, y + 300, StripeColour, StripeAlpha);
-      DrawLine(x, y, x + 150, y + 300, StripeColour, StripeAlpha);
+      DrawLine(x, y, x - LatticePitch, y + TwoRows, StripeColour, StripeAlpha);
+      DrawLine(x, y, x + LatticePitch, y + TwoRows, StripeColour, StripeAlpha);
     }
   }
 }
@@ -39,7 +40,7 @@ void DrawDiagonalStripes() {
 void DrawHorizontalStripes() {
   const std::int64_t originY = BoardOrigin.OriginY;
   for (std::int64_t k = -StripeMargin; k <= ScreenLayout.ScreenHeight + originY + StripeMargin;
-       k += 150) {
+       k += LatticePitch) {
     DrawLine(0, k - originY, ScreenLayout.ScreenWidth, k - originY, StripeColour, StripeAlpha);
   }
 }

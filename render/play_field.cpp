@@ -8,6 +8,7 @@
 #include "model/board.h"
 #include "model/carrying.h"
 #include "model/links.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 
 namespace {
@@ -25,27 +26,25 @@ constexpr std::int64_t PulseCycleFrames = 26;
 // Whether the last board passes drew a glow.
 bool GlowDrawn = false;
 
-// How one arm direction is drawn: its sprites, where its glow sits over the arm, and for the three
-// directions that own the link bar (arms 1, 2 and 4), the bar's sprite and offset from the node.
+// How one arm direction is drawn: its sprites, and for the three directions that own the link bar
+// (arms 1, 2 and 4), the bar's sprite and offset from the node. Where the arm and its glow sit is
+// the screen's geometry (ArmPlacements).
 struct ArmLook {
   std::int64_t bit;
   int darkSprite;
   int litSprite;
-  std::int64_t glowX;
-  std::int64_t glowY;
   int barSprite;  // -1: the piece at the other end draws the bar
   std::int64_t barX;
   std::int64_t barY;
 };
 
 constexpr std::array<ArmLook, 6> ArmLooks = {{
-    {1, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, -12, -12, SpriteId::BarRising, -7, -150},
-    {2, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, -8, -12, SpriteId::BarHorizontal,
-     0, -10},
-    {4, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, -12, -10, SpriteId::BarFalling, -6, 0},
-    {8, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, -14, -10, -1, 0, 0},
-    {16, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, -12, -12, -1, 0, 0},
-    {32, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, -12, -12, -1, 0, 0},
+    {1, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, SpriteId::BarRising, -7, -LatticePitch},
+    {2, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, SpriteId::BarHorizontal, 0, -10},
+    {4, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, SpriteId::BarFalling, -6, 0},
+    {8, SpriteId::ArmDarkRising, SpriteId::ArmLitRising, -1, 0, 0},
+    {16, SpriteId::ArmDarkHorizontal, SpriteId::ArmLitHorizontal, -1, 0, 0},
+    {32, SpriteId::ArmDarkFalling, SpriteId::ArmLitFalling, -1, 0, 0},
 }};
 
 const ArmLook& LookOf(std::int64_t bit) {
@@ -67,7 +66,8 @@ void DrawBoardArm(std::int64_t slot, ScreenPoint centre, std::int64_t bit, bool 
   DrawSpriteBlended(linked ? look.litSprite : look.darkSprite, x, y, FullAlpha);
   if (linked) {
     GlowDrawn = true;
-    DrawSpriteBlended(SpriteId::Glow, x + look.glowX, y + look.glowY,
+    const ArmPlacement& placement = *ArmPlacementOf(bit);
+    DrawSpriteBlended(SpriteId::Glow, x + placement.glowX, y + placement.glowY,
                       static_cast<int>(GlowPulse.value));
   }
 }
@@ -83,8 +83,8 @@ void DrawPiece(std::int64_t slot) {
   if (PieceTable.mask[slot] == 0) {
     return;
   }
-  DrawSpriteBlended(evaluation.complete ? SpriteId::BodyLight : SpriteId::BodyDark, centre.x - 44,
-                    centre.y - 44, FullAlpha);
+  DrawSpriteBlended(evaluation.complete ? SpriteId::BodyLight : SpriteId::BodyDark,
+                    centre.x - BodyHalf, centre.y - BodyHalf, FullAlpha);
 }
 
 void DrawLinkBars() {
@@ -120,7 +120,8 @@ void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY) {
     return;
   }
   const ScreenPoint centre = NodeCentre(cell->column, cell->row);
-  DrawSpriteBlended(SpriteId::HoverRing, centre.x - 58, centre.y - 58, HoverRingAlpha);
+  DrawSpriteBlended(SpriteId::HoverRing, centre.x - HoverRingHalf, centre.y - HoverRingHalf,
+                    HoverRingAlpha);
 }
 
 void AdvanceGlowPulse() {
@@ -169,5 +170,5 @@ void DrawCarriedPiece(std::int64_t mouseX, std::int64_t mouseY) {
                         mouseY + ArmOffsetTable.dy[bit], FullAlpha);
     }
   }
-  DrawSpriteBlended(SpriteId::BodyDark, mouseX - 44, mouseY - 44, FullAlpha);
+  DrawSpriteBlended(SpriteId::BodyDark, mouseX - BodyHalf, mouseY - BodyHalf, FullAlpha);
 }

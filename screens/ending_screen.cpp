@@ -6,6 +6,7 @@
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/shadowed_text.h"
 #include "model/level_files.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 #include "screens/logo.h"
 #include "screens/text_button.h"
@@ -49,7 +50,7 @@ void RunEndingScreen() {
     DrawSpriteOpaque(SpriteId::Backdrop, PictureOffsetX(), PictureOffsetY());
     DrawLogo();
     DrawMessage(message);
-    if (TextButton("= EXIT =", ScreenLayout.ScreenHeight / 2 + 110, ExitHover)) {
+    if (TextButton("= EXIT =", ScreenLayout.ScreenHeight / 2 + SecondMenuRow, ExitHover)) {
       return;
     }
     DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);

@@ -10,26 +10,36 @@
 
 PlayLoopOutcome RunPlayLoop() {
   for (;;) {
+    // 1. The level's backdrop (picture, lattice, captions) covers the last frame.
     DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
+    // 2. This frame's keys, pointer and button, read once so every step sees the same input.
     SampleKeyboardState();
     SampleFrameInput();
     const std::int64_t mouseX = FrameInput.MouseX;
     const std::int64_t mouseY = FrameInput.MouseY;
+    // 3. A released button frees the click latch, so the next press counts.
     ReleaseClickLatch(FrameInput.LeftHeld);
+    // 4. The hover ring goes under everything else drawn this frame.
     DrawHoverRing(mouseX, mouseY);
+    // 5. A fresh press lifts, puts down or swaps a piece (not once the level is formed).
     ClickStep(mouseX, mouseY, FrameInput.LeftHeld);
+    // 6. The glow over linked arms pulses one step.
     AdvanceGlowPulse();
+    // 7. The board after this frame's move: link bars, then arms, glows and bodies.
     DrawBoardPasses();
+    // 8. The carried piece and the pointer go on top.
     DrawCarriedPiece(mouseX, mouseY);
     DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, FullAlpha);
-    // Without a glow and before the level is formed, only input changes the next frame: the
-    // screen may rest, and the pulse then catches up with the frames the rest stood in for.
+    // 9. Show the frame and give the processor back for a moment. Without a glow and before the
+    // level is formed, only input changes the next frame: the screen may rest, and the pulse then
+    // catches up with the frames the rest stood in for.
     if (GlowShowing() || FormedTimer.formed) {
       PresentScreen();
     } else {
       AdvanceGlowPulseBy(PresentInputDrivenScreen());
     }
     SleepOneMillisecond();
+    // 10. A formed level chimes, pauses, then moves on to the next level or the ending.
     switch (CheckLevel()) {
       case LevelCheckResult::NextLevel:
         return PlayLoopOutcome::NextLevel;
@@ -38,6 +48,7 @@ PlayLoopOutcome RunPlayLoop() {
       case LevelCheckResult::KeepPlaying:
         break;
     }
+    // 11. The system's request to end, or Escape, leaves the level.
     if (EndRequested()) {
       // Asked to end by the system: keep a formed level, then leave the way Escape does.
       CutFormedPauseShort();

@@ -6,6 +6,7 @@
 #include "frame_parts/input_sample.h"
 #include "frame_parts/screen_layout.h"
 #include "model/level_files.h"
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 #include "screens/logo.h"
 #include "screens/text_button.h"
@@ -37,10 +38,10 @@ TitleChoice RunTitleScreen() {
     SampleFrameInput();
     DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
     // A click leaves at once; that frame is not presented.
-    if (TextButton("Continue", middle + 50, ContinueHover)) {
+    if (TextButton("Continue", middle + FirstMenuRow, ContinueHover)) {
       return TitleChoice::Continue;
     }
-    if (TextButton("Reset", middle + 110, ResetHover)) {
+    if (TextButton("Reset", middle + SecondMenuRow, ResetHover)) {
       return TitleChoice::Reset;
     }
     DrawSpriteBlended(SpriteId::Pointer, FrameInput.MouseX, FrameInput.MouseY, FullAlpha);

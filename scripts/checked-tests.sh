@@ -36,6 +36,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The game under the sanitizers runs some ten times slower: of the parametrised whole-game suites
 # (bad input, random play) a sample of cases runs; the run of every shipped level to the ending, the
 # end-to-end and the packaging tests stay with the normal build, and their programs are not built here.
+# The sample matches CTest's names as gtest_discover_tests (CMake 3.25) makes them from gtest's
+# list. A case named by its suite's own name generator keeps gtest's value comment after two spaces,
+# "Cases/BadInputTest.EndsNormallyAndKeepsTheProgressFileIntact/no_images_folder  # GetParam() =
+# ...", so "  #" ends a case name there (level_count_128 takes no longer name with it). A case of a
+# plain range is printed with its value in place of its index and nothing after it,
+# "ShippedLevels/SoakTest.RandomPlayKeepsEveryPieceInItsPlace/21", so "$" ends it. A CMake that
+# printed the names otherwise would sample nothing, and --no-tests=error fails the stage then.
 heavy='BadInputTest|SoakTest|ShippedLevelsTest|^quorvane_shipped_levels_test_NOT_BUILT$'
 sample='BadInputTest.*/(no_font_found|level_file_random_bytes|level_count_128|record_at_column__128|record_with_mask_255|progress_file_is_a_folder|pointer_sprite_claims_32768_x_32768|sounds_not_PCM|disk_full_half_way_through_the_write|progress_file_is_a_FIFO|sounds_MS_ADPCM|title_picture_progressive_8192_x_8192|temporary_file_of_an_ended_save)  #|SoakTest.*/levels_(1|51)_to_'
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE e2e \

@@ -14,6 +14,7 @@
 #include "editor/search_worker.h"
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
+#include "model/screen_geometry.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/system/report.h"
@@ -26,8 +27,8 @@ constexpr const char* Usage =
     "usage: quorvane_screenshot title GAME_FOLDER OUT.png\n"
     "       quorvane_screenshot editor GAME_FOLDER LEVEL OUT.png\n";
 
-constexpr std::int64_t ShotWidth = 1920;
-constexpr std::int64_t ShotHeight = 1080;
+constexpr std::int64_t ShotWidth = ReferenceWidth;
+constexpr std::int64_t ShotHeight = ReferenceHeight;
 // The frame kept: the menu has answered the pointer, the editor has drawn its proof's outcome.
 constexpr std::int64_t ShownFrame = 3;
 // Frames the editor gets in all before the script's Escape ends it.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "model/screen_geometry.h"
 #include "platform/platform.h"
 #include "platform/raster/image.h"
 
@@ -46,8 +47,8 @@ struct PlayedSound {
 // Called by PresentScreen with the framebuffer and the 1-based number of the frame presented.
 using FrameObserver = std::function<void(const Image& framebuffer, std::int64_t frameNumber)>;
 
-constexpr std::int64_t DefaultScreenWidth = 1920;
-constexpr std::int64_t DefaultScreenHeight = 1080;
+constexpr std::int64_t DefaultScreenWidth = ReferenceWidth;
+constexpr std::int64_t DefaultScreenHeight = ReferenceHeight;
 constexpr std::int64_t DefaultFramePeriod = 16;
 constexpr std::int64_t DefaultFrameLimit = 200000;
 
@@ -56,7 +57,8 @@ constexpr std::int64_t DefaultFrameLimit = 200000;
 // Forgets everything: configuration back to the defaults, empty script, clock at 0, no frames, no
 // sounds, no window, and the shared sprites, fonts, compositions and open file dropped.
 void Reset();
-// Size of the window's inner area and of the framebuffer (cleared to black). Default 1920 x 1080.
+// Size of the window's inner area and of the framebuffer (cleared to black). Default: the reference
+// display.
 void SetScreenSize(std::int64_t width, std::int64_t height);
 // Milliseconds each PresentScreen adds to the virtual clock. Default 16.
 void SetFramePeriod(std::int64_t milliseconds);

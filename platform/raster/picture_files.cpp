@@ -35,9 +35,17 @@ PictureProblem OpenProblem(FileOpenProblem problem) {
   return PictureProblem::Unreadable;
 }
 
-bool StartsLikeAPicture(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 2 &&
-         ((bytes[0] == 'B' && bytes[1] == 'M') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
+enum class PictureFormat { Unknown, Bmp, Jpeg };
+
+// The format a file's first two bytes name: "BM" a BMP, FF D8 a JPEG.
+PictureFormat FormatOf(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+    return PictureFormat::Bmp;
+  }
+  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    return PictureFormat::Jpeg;
+  }
+  return PictureFormat::Unknown;
 }
 
 // The errno behind the last Unreadable problem on this thread, for its message.
@@ -120,7 +128,7 @@ FileBytes ReadPictureFile(const std::string& path) {
   if (!file.ReadOnto(read.bytes, 2)) {
     return Unreadable();
   }
-  if (!StartsLikeAPicture(read.bytes)) {
+  if (FormatOf(read.bytes) == PictureFormat::Unknown) {
     return {{}, PictureProblem::NotPicture};
   }
   if (file.Size() > FileSizeLimit) {
@@ -128,7 +136,7 @@ FileBytes ReadPictureFile(const std::string& path) {
   }
   // Pages the reads never reach (those of skipped segments) are never touched.
   read.bytes.reserve(std::max<std::uint64_t>(file.Size(), 2));
-  const bool isJpeg = read.bytes[0] == 0xFF;
+  const bool isJpeg = FormatOf(read.bytes) == PictureFormat::Jpeg;
   if (isJpeg ? !ReadJpegSegments(file, read.bytes)
              : !file.ReadOnto(read.bytes, std::max<std::uint64_t>(file.Size(), 2) - 2)) {
     return Unreadable();
@@ -144,15 +152,18 @@ PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
     return file.problem;
   }
   const std::vector<std::uint8_t>& bytes = file.bytes;
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-    DecodedPicture bmp = DecodeBmp(bytes);
-    if (bmp.image) {
-      image = std::move(*bmp.image);
+  switch (FormatOf(bytes)) {
+    case PictureFormat::Bmp: {
+      DecodedPicture bmp = DecodeBmp(bytes);
+      if (bmp.image) {
+        image = std::move(*bmp.image);
+      }
+      return bmp.problem;
     }
-    return bmp.problem;
-  }
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-    return DecodeJpegInto(bytes, image);
+    case PictureFormat::Jpeg:
+      return DecodeJpegInto(bytes, image);
+    case PictureFormat::Unknown:
+      break;
   }
   return PictureProblem::NotPicture;
 }
@@ -164,15 +175,18 @@ PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, st
     return file.problem;
   }
   const std::vector<std::uint8_t>& bytes = file.bytes;
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-    const DecodedPicture bmp = DecodeBmp(bytes);
-    if (bmp.image) {
-      BlitOpaque(target, *bmp.image, x, y);
+  switch (FormatOf(bytes)) {
+    case PictureFormat::Bmp: {
+      const DecodedPicture bmp = DecodeBmp(bytes);
+      if (bmp.image) {
+        BlitOpaque(target, *bmp.image, x, y);
+      }
+      return bmp.problem;
     }
-    return bmp.problem;
-  }
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-    return DecodeJpegOnto(bytes, target, x, y);
+    case PictureFormat::Jpeg:
+      return DecodeJpegOnto(bytes, target, x, y);
+    case PictureFormat::Unknown:
+      break;
   }
   return PictureProblem::NotPicture;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/screen_geometry.h"
 #include "platform/backend.h"
 #include "platform/common/trace.h"
 #include "platform/platform.h"
@@ -111,7 +112,7 @@ SDL_Renderer* CreateAcceleratedRenderer(bool forced) {
 // The desktop's area: the window's size before the window manager makes it full-screen, and its
 // size where no window manager runs (Xvfb), which would otherwise leave it at its first size.
 SDL_Rect DesktopBounds() {
-  SDL_Rect bounds{0, 0, 1920, 1080};
+  SDL_Rect bounds{0, 0, static_cast<int>(ReferenceWidth), static_cast<int>(ReferenceHeight)};
   SDL_GetDisplayBounds(0, &bounds);
   return bounds;
 }

@@ -17,7 +17,7 @@ struct Done {
 };
 
 template <typename Value = Done>
-class Outcome {
+class [[nodiscard]] Outcome {
  public:
   Outcome(Value value) : state_(std::move(value)) {}
   Outcome() requires std::is_same_v<Value, Done> : state_(Done{}) {}

@@ -38,7 +38,7 @@ void PrintTo(const CaptionCase& c, std::ostream* out) {
   *out << c.width << "x" << c.height;
 }
 
-std::optional<Box> DrawnBox(std::int64_t top, std::int64_t bottom) {
+std::optional<PixelBox> DrawnBox(std::int64_t top, std::int64_t bottom) {
   return BoxDifferingFrom(headless::Framebuffer(), BackdropColour, top, bottom);
 }
 
@@ -77,15 +77,15 @@ TEST_P(CornerCaptionsTest, CaptionsSitAtTheirCornerOffsetsWithTheirShadows) {
 
   // The same texts drawn alone at (0, 0) give the glyphs' own extent.
   ComposeAndShow([] { DrawText(FontId::Large, 0, 0, "3 / 12", Rgb{255, 255, 255}); });
-  const std::optional<Box> levelAlone = DrawnBox(0, c.height - 1);
+  const std::optional<PixelBox> levelAlone = DrawnBox(0, c.height - 1);
   ComposeAndShow([] { DrawText(FontId::Small, 0, 0, VersionCaption(), Rgb{160, 160, 160}); });
-  const std::optional<Box> versionAlone = DrawnBox(0, c.height - 1);
+  const std::optional<PixelBox> versionAlone = DrawnBox(0, c.height - 1);
   ASSERT_TRUE(levelAlone && versionAlone);
 
   // Each caption is its face plus a shadow one (version) or two (level) pixels right and down.
   ComposeAndShow([] { DrawCornerCaptions(LevelProgress, LevelCount); });
-  EXPECT_EQ(DrawnBox(0, c.height / 2), levelAlone->Moved(c.levelX, c.levelY, 2));
-  EXPECT_EQ(DrawnBox(c.height / 2, c.height - 1), versionAlone->Moved(c.versionX, c.versionY, 1));
+  EXPECT_EQ(DrawnBox(0, c.height / 2), Moved(*levelAlone, c.levelX, c.levelY, 2));
+  EXPECT_EQ(DrawnBox(c.height / 2, c.height - 1), Moved(*versionAlone, c.versionX, c.versionY, 1));
 }
 
 // The boxes the board keeps clear of hold what the captions draw, with the widest level caption
@@ -104,11 +104,11 @@ TEST_P(CornerCaptionsTest, CaptionsStayInsideTheBoxesThePiecesKeepClearOf) {
   LevelCount = 999;
 
   ComposeAndShow([] { DrawCornerCaptions(LevelProgress, LevelCount); });
-  const std::optional<Box> level = DrawnBox(0, c.height / 2);
-  const std::optional<Box> version = DrawnBox(c.height / 2, c.height - 1);
+  const std::optional<PixelBox> level = DrawnBox(0, c.height / 2);
+  const std::optional<PixelBox> version = DrawnBox(c.height / 2, c.height - 1);
   ASSERT_TRUE(level && version);
-  const CaptionBox levelRoom = LevelCaptionBox(c.width, c.height);
-  const CaptionBox versionRoom = VersionCaptionBox(c.width, c.height);
+  const PixelBox levelRoom = LevelCaptionBox(c.width, c.height);
+  const PixelBox versionRoom = VersionCaptionBox(c.width, c.height);
   for (const auto& [drawn, room] :
        {std::pair{*level, levelRoom}, std::pair{*version, versionRoom}}) {
     EXPECT_GE(drawn.left, room.left) << drawn;

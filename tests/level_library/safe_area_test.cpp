@@ -24,15 +24,15 @@ std::vector<Display> SampledDisplays() {
   return displays;
 }
 
-bool Inside(const CaptionBox& box, Display display) {
+bool Inside(const PixelBox& box, Display display) {
   return box.left >= 0 && box.top >= 0 && box.right < display.width && box.bottom < display.height;
 }
 
-bool Overlap(const CaptionBox& a, const CaptionBox& b) {
+bool Overlap(const PixelBox& a, const PixelBox& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-CaptionBox Around(const ScreenPoint& centre, const Reach& reach) {
+PixelBox Around(const ScreenPoint& centre, const PixelBox& reach) {
   return {centre.x + reach.left, centre.y + reach.top, centre.x + reach.right,
           centre.y + reach.bottom};
 }
@@ -90,7 +90,7 @@ TEST(SafeArea, NamesTheDisplaysThatCutAPosition) {
 }
 
 TEST(SafeArea, ReachCoversTheSphereTheArmsAndThePickUpSquare) {
-  const Reach reach = PieceReach();
+  const PixelBox reach = PieceReach();
   EXPECT_LE(reach.left, -59);
   EXPECT_GE(reach.right, 59);
   EXPECT_LE(reach.top, -59);
@@ -116,8 +116,7 @@ TEST(SafeArea, GlowsBetweenSafePositionsAreWholeOnEveryDisplay) {
         if (!CellPlayable(ArmNeighbour(cell, bit))) {
           continue;
         }
-        const CaptionBox glow =
-            Around(NodeCentreFrom(origin, cell.column, cell.row), GlowReach(bit));
+        const PixelBox glow = Around(NodeCentreFrom(origin, cell.column, cell.row), GlowReach(bit));
         EXPECT_TRUE(Inside(glow, display)) << cell.column << "," << cell.row << " arm " << bit;
         EXPECT_FALSE(Overlap(glow, LevelCaptionBox(display.width, display.height)));
         EXPECT_FALSE(Overlap(glow, VersionCaptionBox(display.width, display.height)));

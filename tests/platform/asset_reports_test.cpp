@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/crafted_pictures.h"
 #include "tests/support/hostile_files.h"
+#include "tools/picture_samples/crafted_pictures.h"
 
 #include "headless_platform_fixture.h"
 #include "platform/headless/headless.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/support/jpeg_encode.h"
+#include "tools/picture_samples/jpeg_encode.h"
 
 #include "platform/raster/decode.h"
 #include "platform/raster/draw.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/crafted_pictures.h"
+#include "tools/picture_samples/crafted_pictures.h"
 
 #include "platform/raster/decode.h"
 

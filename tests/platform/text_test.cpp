@@ -9,6 +9,7 @@
 #include "platform/common/text_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/drawn_box.h"
 #include "tests/support/requirement.h"
 
 namespace {
@@ -39,21 +40,9 @@ class TextTest : public HeadlessPlatformTest {
   }
 
   // Bounding box of the pixels of the framebuffer that are not black.
-  struct Box {
-    std::int64_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  };
-  static Box InkBox() {
-    Box box;
+  static PixelBox InkBox() {
     const Image& image = headless::Framebuffer();
-    for (std::int64_t y = 0; y < image.height; ++y) {
-      for (std::int64_t x = 0; x < image.width; ++x) {
-        if ((image.pixels[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFFu) != 0) {
-          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                 std::max(box.bottom, y)};
-        }
-      }
-    }
-    return box;
+    return BoxDifferingFrom(image, 0, 0, image.height - 1).value_or(PixelBox{});
   }
 
   std::string fontFile;

@@ -10,7 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/support/game_folder.h"
-#include "tests/support/jpeg_encode.h"
+#include "tools/picture_samples/jpeg_encode.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ class ScreenPlaces {
 // The logo: x = width / 2 - 201 / 2 (100, truncated), y = height / 2 - 101 - 50.
 struct LogoCase {
   Display display;
-  Box logo;
+  PixelBox logo;
 };
 
 void PrintTo(const LogoCase& c, std::ostream* out) {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, TitleLogoTest,
 // shadow 2 pixels right and below it.
 struct EndingCase {
   Display display;
-  Box logo;
+  PixelBox logo;
   std::int64_t faceX;
   std::int64_t faceY;
 };
@@ -109,8 +109,9 @@ TEST_P(EndingPlacesTest, MessageFaceAndShadowAndLogoLandOnTheirPixels) {
   // The glyphs' own extent: the message alone at (0, 0), the face alone in pure white.
   ClearScreen({0x28, 0x5A, 0x8C});
   DrawText(FontId::Large, 0, 0, message, {255, 255, 255});
-  const std::optional<Box> inked = BoxDifferingFrom(headless::Framebuffer(), PictureColour, 0, 100);
-  const std::optional<Box> pureWhite = BoxOfColour(headless::Framebuffer(), White, 0, 100);
+  const std::optional<PixelBox> inked =
+      BoxDifferingFrom(headless::Framebuffer(), PictureColour, 0, 100);
+  const std::optional<PixelBox> pureWhite = BoxOfColour(headless::Framebuffer(), White, 0, 100);
   ASSERT_TRUE(inked && pureWhite);
 
   // The first frame is kept; the second clicks "= EXIT =" to leave.
@@ -130,9 +131,9 @@ TEST_P(EndingPlacesTest, MessageFaceAndShadowAndLogoLandOnTheirPixels) {
   const std::int64_t top = middle - 45;
   const std::int64_t bottom = middle + 100;
   EXPECT_EQ(BoxDifferingFrom(*firstFrame, PictureColour, top, bottom),
-            inked->Moved(c.faceX, c.faceY, 2))
+            Moved(*inked, c.faceX, c.faceY, 2))
       << "face and shadow together";
-  EXPECT_EQ(BoxOfColour(*firstFrame, White, top, bottom), pureWhite->Moved(c.faceX, c.faceY))
+  EXPECT_EQ(BoxOfColour(*firstFrame, White, top, bottom), Moved(*pureWhite, c.faceX, c.faceY))
       << "the face";
   EXPECT_EQ(BoxOfColour(*firstFrame, LogoColour, 0, c.display.height), c.logo);
 }

@@ -28,11 +28,11 @@
 #include "frame/main_sequence.h"
 #include "model/asset_numbers.h"
 #include "platform/headless/headless.h"
-#include "tests/support/crafted_pictures.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/process_limits.h"
 #include "tests/whole_game/game_script.h"
+#include "tools/picture_samples/crafted_pictures.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ void PrintTo(const PlayCase& c, std::ostream* out) {
   *out << DisplayName(c.display) << " levels " << c.first << "-" << c.last;
 }
 
-bool Inside(const CaptionBox& box, const ScreenPoint& point) {
+bool Inside(const PixelBox& box, const ScreenPoint& point) {
   return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
 }
 

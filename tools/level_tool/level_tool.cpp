@@ -28,6 +28,7 @@
 #include "level_library/shipped_level_rules.h"
 #include "level_library/show.h"
 #include "level_library/solver.h"
+#include "model/screen_geometry.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/report.h"
 
@@ -313,7 +314,8 @@ std::string CommentOf(const std::string& path) {
 // Distance of the board's node box from the screen's middle, in whole pixels.
 int OffCentre(const Board& board) {
   const ScreenPoint doubled = DoubledBoardCentre(board);
-  return static_cast<int>(std::lround(std::hypot(doubled.x - 1920, doubled.y - 1080) / 2));
+  return static_cast<int>(
+      std::lround(std::hypot(doubled.x - ReferenceWidth, doubled.y - ReferenceHeight) / 2));
 }
 
 int Centre(const std::vector<std::string>& paths, const Options&) {

@@ -23,6 +23,7 @@
 #include "model/board.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
+#include "model/screen_geometry.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/system/report.h"
@@ -40,8 +41,8 @@ struct PreviewRequest {
   std::int64_t pointerX = 1700;
   std::int64_t pointerY = 950;
   std::optional<std::pair<std::int64_t, std::int64_t>> carried;  // node (column, row) to lift
-  std::int64_t width = 1920;
-  std::int64_t height = 1080;
+  std::int64_t width = ReferenceWidth;
+  std::int64_t height = ReferenceHeight;
 };
 
 constexpr const char* Usage =

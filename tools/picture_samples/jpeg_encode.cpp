@@ -1,5 +1,5 @@
 // jpeg_encode.cpp: encodes samples into JPEG bytes in memory with libjpeg.
-#include "tests/support/jpeg_encode.h"
+#include "tools/picture_samples/jpeg_encode.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // crafted_pictures.cpp: builds the hand-made JPEG and BMP files, segment by segment.
-#include "tests/support/crafted_pictures.h"
+#include "tools/picture_samples/crafted_pictures.h"
 
 #include <cstddef>
 
