@@ -36,7 +36,7 @@ EditorTextPlaces Placed(const Blocks& blocks) {
 }  // namespace
 
 PixelRows SafeAreaRows() {
-  const Reach reach = PieceReach();
+  const PixelBox reach = PieceReach();
   PixelRows rows{ScreenLayout.ScreenHeight, 0};
   for (std::int64_t index = 0; index < GridCells; ++index) {
     const GridCell cell = CellAt(index);

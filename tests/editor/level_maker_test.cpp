@@ -310,7 +310,7 @@ TEST(LevelMakerTest, PiecesAreNamedByTheirArmsDirections) {
 TEST(LevelMakerTest, TheEditorsLinesNeverCoverThePieceUnderThePointer) {
   constexpr std::int64_t LargeLine = 42;
   constexpr std::int64_t SmallLine = 18;
-  const Reach reach = PieceReach();
+  const PixelBox reach = PieceReach();
   for (const Display& display : CommonDisplays) {
     ComputeScreenLayout(display.width, display.height);
     InitBoardGeometry(display.width, display.height);
