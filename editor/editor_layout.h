@@ -1,9 +1,9 @@
 // editor_layout.h: where the editor's lines stand: the status, message and working lines at the
 // top, the key help at the bottom, each kept off the pieces of the safe area.
 //
-// On displays tall enough (the reference display and up) both blocks lie clear of the safe area's rows. On
-// smaller ones the safe area's rows fill the screen's height, so a block that the pointer comes
-// near moves to the other block's side, out of the way of the piece being edited.
+// On displays as tall as the reference display and up, both blocks lie clear of the safe area's
+// rows. On smaller ones the safe area's rows fill the screen's height, so a block that the pointer
+// comes near moves to the other block's side, out of the way of the piece being edited.
 #pragma once
 
 #include <cstdint>
