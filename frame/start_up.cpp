@@ -30,11 +30,9 @@ void LoadPlayAssets() {
 }
 
 void StartUp() {
-  // The title's picture and logo are decoded, and the font file looked up, while the display and
-  // the window are set up.
+  // The title's picture and logo are decoded while the display and the window are set up.
   PrefetchSprite(TitlePicturePath);
   PrefetchSprite(LogoPath);
-  PrefetchFontFace(FontFace);
   OpenDisplay("Quorvane");
   LoadPlayAssets();
 

@@ -107,11 +107,6 @@ void CaptureComposition();
 // Loads a font face by name (resolved through the system's font configuration) at a size in points,
 // converted to pixels at 96 dots per inch whatever the display reports.
 void LoadFont(int fontId, const std::string& faceName, int points);
-// Starts looking up the font file for a face name on a worker thread, so that the first LoadFont of
-// that face finds it; that LoadFont waits for a lookup still under way. Called at the top of
-// start-up, so that the lookup (the whole font configuration read, 23-53 ms in a start-up timeline)
-// overlaps opening the window on the other core.
-void PrefetchFontFace(const std::string& faceName);
 // Draws one line of text with a transparent background; (x, y) is its top-left corner.
 void DrawText(int fontId, std::int64_t x, std::int64_t y, const std::string& text, Rgb colour);
 std::int64_t TextWidth(int fontId, const std::string& text);

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -91,24 +90,11 @@ Image CoverageFromSurface(SDL_Surface* rendered) {
 // The font file for a face name, looked up once. The lookup reads the system's whole font
 // configuration and maps its caches, some 0.4 MiB that nothing needs once the file is known; fonts
 // are opened at start-up only, so both are released after each new face name.
-// Lookups started ahead by PrefetchFontFace, by face name.
-std::map<std::string, std::future<std::string>> LookupsUnderWay;
-
-std::string LookUpFontFile(const std::string& faceName) {
-  const auto prefetched = LookupsUnderWay.find(faceName);
-  if (prefetched == LookupsUnderWay.end()) {
-    return ResolveFontFile(faceName);
-  }
-  std::string file = prefetched->second.get();
-  LookupsUnderWay.erase(prefetched);
-  return file;
-}
-
 const std::string& FontFileFor(const std::string& faceName) {
   static std::map<std::string, std::string> filesByFace;
   auto found = filesByFace.find(faceName);
   if (found == filesByFace.end()) {
-    found = filesByFace.emplace(faceName, LookUpFontFile(faceName)).first;
+    found = filesByFace.emplace(faceName, ResolveFontFile(faceName)).first;
     FcFini();
   }
   return found->second;
@@ -151,12 +137,6 @@ std::string ResolveFontFile(const std::string& faceName) {
   return file;
 }
 
-void PrefetchFontFace(const std::string& faceName) {
-  if (LookupsUnderWay.count(faceName) == 0) {
-    LookupsUnderWay[faceName] = std::async(std::launch::async, ResolveFontFile, faceName);
-  }
-}
-
 void LoadFont(int fontId, const std::string& faceName, int points) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     return;
@@ -194,7 +174,6 @@ void CloseAllFonts() {
   }
   Fonts.clear();
   MeasuredTexts.clear();
-  LookupsUnderWay.clear();  // waits for lookups under way
 }
 
 std::int64_t TextWidth(int fontId, const std::string& text) {
