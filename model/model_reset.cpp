@@ -10,6 +10,8 @@
 void ResetModel() {
   LevelProgress = 0;
   LevelCount = 0;
+  ProgressFileKept = false;
+  LevelFileRefused = false;
   BoardOrigin = {};
   ArmOffsetTable = {};
   NodeGrid = {};

@@ -46,6 +46,8 @@ Value ChangedCopy(const Value& value, Change change) {
 const std::vector<ModelGlobal> Globals = {
     Watch("LevelProgress", LevelProgress, std::int64_t{7}),
     Watch("LevelCount", LevelCount, std::int64_t{9}),
+    Watch("ProgressFileKept", ProgressFileKept, true),
+    Watch("LevelFileRefused", LevelFileRefused, true),
     Watch("BoardOrigin", BoardOrigin, BoardOriginValues{3, 4}),
     Watch("ArmOffsetTable", ArmOffsetTable,
           ChangedCopy(ArmOffsetTable, [](ArmOffsetTables& t) { t.dy[4] = 25; })),
