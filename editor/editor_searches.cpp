@@ -161,7 +161,7 @@ void SaveAction(bool confirmed) {
   }
   const EditorLevel level = Editor.level;
   // A level that counting or deduction refuses is answered at once, before any search.
-  if (const std::optional<std::string> why = QuickRefusalReason(StartOf(level));
+  if (const std::optional<std::string> why = QuickRefusal(StartOf(level));
       why && !PieceMasks(StartOf(level)).empty()) {
     SayMessage("Not saved: " + *why, MessageTone::Bad);
     return;

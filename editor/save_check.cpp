@@ -45,7 +45,7 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   if (PieceMasks(start).empty()) {
     return Refuse("Nothing to save: the level has no pieces");
   }
-  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
+  if (const std::optional<std::string> why = QuickRefusal(start)) {
     return Refuse("Not saved: " + *why);
   }
   const SolveResult result = ProveArrangements(start, 2, control);
