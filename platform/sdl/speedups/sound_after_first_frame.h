@@ -7,9 +7,9 @@
 // play a sound, and the sounds asked for earlier are loaded then.
 //
 // Worth: not measurable yet. On a machine loaded 15-18 times over its two cores, the frame harness
-// (--runs 7 --wm none --without sound, null audio output) gave first paint 560 ms with it and 469 ms
-// without, ratio without / with 0.80 [0.43-1.29]: the spread swallows any difference, and the run
-// without it always follows the run with it, on warmer caches. The engine's start was a worker
+// (--runs 7 --wm none --without sound, null audio output) gave first paint 560 ms with it and 469
+// ms without, ratio without / with 0.80 [0.43-1.29]: the spread swallows any difference, and the
+// run without it always follows the run with it, on warmer caches. The engine's start was a worker
 // thread already; what moves behind the first frame is its CPU (and, with a real sound server, its
 // libraries and round trips) competing with the window's opening on two cores.
 // Off: QUORVANE_SDL_PLAIN=sound. Unnecessary once the sound server's client connects in a few
