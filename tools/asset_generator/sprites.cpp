@@ -58,15 +58,30 @@ std::optional<Colour> OrbShade(float x, float y, float cx, float cy, float radiu
   return Mix(glass, bezelColour, bezel) * groove;
 }
 
-// A rounded rod from (ax, ay) to (bx, by): shaded across its width like a glass rod.
-std::optional<Colour> RodShade(float x, float y, float ax, float ay, float bx, float by,
-                               float radius, bool lit) {
+namespace {
+
+// How bright a rounded rod from (ax, ay) to (bx, by) is at (x, y) across its width: 1 on its axis,
+// 0 at its edge, nothing outside it.
+std::optional<float> RodSheen(float x, float y, float ax, float ay, float bx, float by,
+                              float radius) {
   const float d = SegmentDistance(x, y, ax, ay, bx, by);
   if (d > radius) {
     return std::nullopt;
   }
   const float across = d / radius;  // 0 on the axis, 1 at the edge
-  const float sheen = 1 - across * across;
+  return 1 - across * across;
+}
+
+}  // namespace
+
+// A rounded rod from (ax, ay) to (bx, by): shaded across its width like a glass rod.
+std::optional<Colour> RodShade(float x, float y, float ax, float ay, float bx, float by,
+                               float radius, bool lit) {
+  const std::optional<float> rod = RodSheen(x, y, ax, ay, bx, by, radius);
+  if (!rod) {
+    return std::nullopt;
+  }
+  const float sheen = *rod;
   if (lit) {
     return Mix(LightDeep, Mix(LightWarm, LightCore, sheen * sheen), 0.25f + 0.75f * sheen);
   }
@@ -80,12 +95,11 @@ namespace {
 // than the gold everywhere, so linked and unlinked arms differ in greyscale as well as in hue.
 std::optional<Colour> ArmShade(float x, float y, float ax, float ay, float bx, float by,
                                float radius, bool lit) {
-  const float d = SegmentDistance(x, y, ax, ay, bx, by);
-  if (d > radius) {
+  const std::optional<float> rod = RodSheen(x, y, ax, ay, bx, by, radius);
+  if (!rod) {
     return std::nullopt;
   }
-  const float across = d / radius;  // 0 on the axis, 1 at the edge
-  const float sheen = 1 - across * across;
+  const float sheen = *rod;
   if (lit) {
     return Mix(LightDeep, Mix(LightWarm, ArmGoldCore, sheen * sheen), 0.3f + 0.7f * sheen);
   }
