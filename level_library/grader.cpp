@@ -264,14 +264,19 @@ std::string GradeVerdict(const Grade& grade) {
   return "";
 }
 
-std::optional<std::string> DeductionRefusal(const Board& board) {
+std::optional<std::string> DeductionContradiction(const Board& board) {
   const SearchBoard search = MakeSearchBoard(board);
   Grader grader(search, nullptr, true);
   int armsToNothing = 0;
   DeductionState state = StartDeduction(search, armsToNothing);
   grader.Propagate(state, nullptr);
-  if (!state.contradiction) {
+  return state.contradiction;
+}
+
+std::optional<std::string> DeductionRefusal(const Board& board) {
+  const std::optional<std::string> contradiction = DeductionContradiction(board);
+  if (!contradiction) {
     return std::nullopt;
   }
-  return "no arrangement forms it: " + *state.contradiction;
+  return "no arrangement forms it: " + *contradiction;
 }

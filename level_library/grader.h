@@ -40,7 +40,9 @@ Grade GradeLevel(const Board& board, SearchControl* control = nullptr);
 // guessing", "no arrangement forms it: ..." or "not graded within the time".
 std::string GradeVerdict(const Grade& grade);
 
-// Why no arrangement forms the board, when deduction (singles, subsets and a matching of pieces to
-// nodes) proves it without a search or a trial, as "no arrangement forms it: <why>"; nothing
-// otherwise. Takes milliseconds.
+// The contradiction deduction (singles, subsets and a matching of pieces to nodes) reaches on the
+// board without a search or a trial, in bare words; nothing when it reaches none. Takes
+// milliseconds.
+std::optional<std::string> DeductionContradiction(const Board& board);
+// The same as "no arrangement forms it: <why>".
 std::optional<std::string> DeductionRefusal(const Board& board);

@@ -99,10 +99,8 @@ std::optional<std::string> QuickRefusal(const Board& start) {
 }
 
 std::optional<std::string> QuickRefusalReason(const Board& start) {
-  std::optional<std::string> reason = QuickRefusal(start);
-  const std::string prefix = "no arrangement forms it: ";
-  if (reason && reason->rfind(prefix, 0) == 0) {
-    reason->erase(0, prefix.size());
+  if (auto reason = CountingRefusal(start)) {
+    return reason;
   }
-  return reason;
+  return DeductionContradiction(start);
 }

@@ -3,7 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "level_library/level_text.h"
+
+// The given pieces (0 for a free node) on the given cells.
+inline Board Holding(const std::vector<std::pair<GridCell, int>>& cells) {
+  Board board;
+  for (const auto& [cell, mask] : cells) {
+    board[cell] = mask;
+  }
+  return board;
+}
 
 // 24 pieces on 30 nodes whose arms pair up by count, yet no arrangement forms it: a formable level
 // with a down-right arm and an up-left arm taken from two pieces apart. Only a search to the end

@@ -14,15 +14,6 @@
 
 namespace {
 
-// The given pieces (0 for a free node) on the given cells.
-Board Holding(std::vector<std::pair<GridCell, int>> cells) {
-  Board board;
-  for (const auto& [cell, mask] : cells) {
-    board[cell] = mask;
-  }
-  return board;
-}
-
 // A chain along row 4: the ends have one neighbour each, so every piece is forced in turn.
 Board Chain() {
   return Holding({{{5, 4}, 2}, {{6, 4}, 18}, {{7, 4}, 18}, {{8, 4}, 16}});

@@ -8,17 +8,9 @@
 #include "level_library/level_text.h"
 #include "level_library/quick_refusal.h"
 #include "level_library/solver.h"
+#include "tests/level_library/crafted_boards.h"
 
 namespace {
-
-// The given pieces (0 for a free node) on the given cells.
-Board Holding(std::vector<std::pair<GridCell, int>> cells) {
-  Board board;
-  for (const auto& [cell, mask] : cells) {
-    board[cell] = mask;
-  }
-  return board;
-}
 
 TEST(QuickRefusal, RefusesBoardsThatCountingShowsCannotBeFormed) {
   struct Case {

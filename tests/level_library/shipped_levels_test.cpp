@@ -30,6 +30,15 @@ LevelSource Shipped(int level) {
 
 // The tools judge a board by the game's rule: a board without pieces counts as formed, so the
 // shipped-level rules name the missing pieces instead.
+// Free nodes on the given cells: a shape with no pieces.
+Board NodesAt(std::initializer_list<GridCell> cells) {
+  Board board;
+  for (const GridCell& cell : cells) {
+    board[cell] = FreeNode;
+  }
+  return board;
+}
+
 TEST(ShippedLevelRules, BoardWithoutPiecesIsFormedAndReportedForHavingNoPieces) {
   Board nodesOnly;
   nodesOnly[GridCell{4, 3}] = FreeNode;
@@ -52,33 +61,19 @@ TEST(ShippedLevelRules, NodesOutsideTheSafeAreaAreNamedWithTheLargestDisplayThat
 }
 
 TEST(ShippedLevelRules, ShapesAreTheSameOnlyWhenOneIsTheOtherMoved) {
-  auto nodes = [](std::initializer_list<GridCell> cells) {
-    Board board;
-    for (const GridCell& cell : cells) {
-      board[cell] = FreeNode;
-    }
-    return board;
-  };
-  const Board bend = nodes({{6, 4}, {7, 4}, {6, 3}});
-  EXPECT_TRUE(SameShape(bend, nodes({{8, 6}, {9, 6}, {8, 5}})));  // two rows down, two across
+  const Board bend = NodesAt({{6, 4}, {7, 4}, {6, 3}});
+  EXPECT_TRUE(SameShape(bend, NodesAt({{8, 6}, {9, 6}, {8, 5}})));  // two rows down, two across
   // One row down and half a cell across: the same picture on the screen.
-  EXPECT_TRUE(SameShape(bend, nodes({{6, 5}, {7, 5}, {7, 4}})));
-  EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}, {7, 3}})));  // the mirror image
-  EXPECT_FALSE(SameShape(bend, nodes({{6, 4}, {7, 4}})));
+  EXPECT_TRUE(SameShape(bend, NodesAt({{6, 5}, {7, 5}, {7, 4}})));
+  EXPECT_FALSE(SameShape(bend, NodesAt({{6, 4}, {7, 4}, {7, 3}})));  // the mirror image
+  EXPECT_FALSE(SameShape(bend, NodesAt({{6, 4}, {7, 4}})));
 }
 
 TEST(ShippedLevelRules, ShapeOverlapCountsSharedNodesAtTheBestLatticeShift) {
-  auto nodes = [](std::initializer_list<GridCell> cells) {
-    Board board;
-    for (const GridCell& cell : cells) {
-      board[cell] = FreeNode;
-    }
-    return board;
-  };
-  const Board bend = nodes({{6, 4}, {7, 4}, {6, 3}});
-  const Board row5 = nodes({{4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
-  const Board ring = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}});
-  const Board ringWithCentre = nodes({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}, {7, 4}});
+  const Board bend = NodesAt({{6, 4}, {7, 4}, {6, 3}});
+  const Board row5 = NodesAt({{4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
+  const Board ring = NodesAt({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}});
+  const Board ringWithCentre = NodesAt({{7, 3}, {8, 4}, {7, 5}, {6, 5}, {6, 4}, {6, 3}, {7, 4}});
   struct Case {
     const char* what;
     Board a;
@@ -86,17 +81,17 @@ TEST(ShippedLevelRules, ShapeOverlapCountsSharedNodesAtTheBestLatticeShift) {
     double overlap;
   };
   const Case cases[] = {
-      {"the same bend one row down and half a cell across", bend, nodes({{6, 5}, {7, 5}, {7, 4}}),
+      {"the same bend one row down and half a cell across", bend, NodesAt({{6, 5}, {7, 5}, {7, 4}}),
        1.0},
-      {"a bend and its mirror image share two of four nodes", bend, nodes({{6, 4}, {7, 4}, {7, 3}}),
-       0.5},
+      {"a bend and its mirror image share two of four nodes", bend,
+       NodesAt({{6, 4}, {7, 4}, {7, 3}}), 0.5},
       // On the screen (6, 5) lies half a cell right of (6, 4), but (6, 4) half a cell left of
       // (6, 3): moving the second pair down a row by grid numbers would lay it on the first.
-      {"two nodes leaning right and two leaning left", nodes({{6, 4}, {6, 5}}),
-       nodes({{6, 3}, {6, 4}}), 1.0 / 3.0},
-      {"a row of five and a row of four", row5, nodes({{3, 5}, {4, 5}, {5, 5}, {6, 5}}), 0.8},
+      {"two nodes leaning right and two leaning left", NodesAt({{6, 4}, {6, 5}}),
+       NodesAt({{6, 3}, {6, 4}}), 1.0 / 3.0},
+      {"a row of five and a row of four", row5, NodesAt({{3, 5}, {4, 5}, {5, 5}, {6, 5}}), 0.8},
       {"a row of five and the same row three rows up", row5,
-       nodes({{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}), 1.0},
+       NodesAt({{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}), 1.0},
       {"a ring and the ring with its centre filled", ring, ringWithCentre, 6.0 / 7.0},
       {"a ring and a row share two nodes at best", ring, row5, 2.0 / 9.0},
       {"no nodes at all", Board{}, Board{}, 0.0},
