@@ -70,7 +70,8 @@ WIDTH, HEIGHT = 1920, 1080
 # Where the first paint is watched for: a patch of the picture that the game's title and the floor
 # both cover, away from the menu, the logo and the captions.
 PAINT_PATCH = (WIDTH // 4, HEIGHT // 4)
-LARGEST_LEVEL = 30
+# The level with the most pieces (31 nodes, 30 pieces); its start shows links glowing.
+LARGEST_LEVEL = 96
 # Fixed waits here are measurement windows, not waits for a state: the game settles into the screen
 # being measured, then its CPU is counted over a fixed stretch of time.
 SETTLE_SECONDS = 1.0
@@ -85,7 +86,7 @@ DEADLINE = 30.0
 
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
-SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound")
+SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "flush")
 
 
 class HarnessError(Exception):
@@ -283,10 +284,18 @@ STILL_SCREENS = ["title", "level 1, nothing linked", "level 1, a piece carried",
                  "ending"]
 
 
+# The screens that change at every refresh (the glow pulses); the floor for them is the cheapest
+# 60 Hz animation the X server offers (build/bench/quorvane_patch_floor), and their figures are
+# also given apart: the game's own share and the X server's.
+ANIMATED_SCREENS = [f"level {LARGEST_LEVEL}, links glowing", f"level {LARGEST_LEVEL}, a piece carried"]
+
+
 def measure_still(figures, screen, game, display, sound_pid):
     wakes = []
     own, _, server, sound = game.cpu_share(display.server.pid, sound_pid, wakes)
     figures[f"{screen} % core"] = (own + server + sound) * 100
+    figures[f"{screen}, game % core"] = own * 100
+    figures[f"{screen}, X server % core"] = server * 100
     figures[f"{screen} wakes/s"] = wakes[0]
     return own
 
@@ -404,7 +413,25 @@ def linked_libraries(executable):
             if "(NEEDED)" in line]
 
 
-def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
+def run_patch_floor(display, patch_floor, figures):
+    """The animated screens' floor: one 64 x 64 patch changed at every refresh with one
+    XShmPutImage and a flush (no round trip, no answer asked for)."""
+    patch = Traced([patch_floor], os.path.dirname(patch_floor), display.environment())
+    try:
+        patch.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        wakes = []
+        own, _, server, _ = patch.cpu_share(display.server.pid, None, wakes)
+    finally:
+        patch.stop()
+    for screen in ANIMATED_SCREENS:
+        figures[f"{screen} % core"] = (own + server) * 100
+        figures[f"{screen}, game % core"] = own * 100
+        figures[f"{screen}, X server % core"] = server * 100
+        figures[f"{screen} wakes/s"] = wakes[0]
+
+
+def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid, patch_floor):
     figures = {}
     loaded = Traced([floor, picture], os.path.dirname(picture),
                     display.environment({"LD_PRELOAD": " ".join(libraries)}))
@@ -429,6 +456,7 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
             figures[f"{screen} wakes/s"] = wakes[0]
     finally:
         bare.stop()
+    run_patch_floor(display, patch_floor, figures)
     drawing = Traced([floor, picture, sprite, str(max(draws - 1, 1))], os.path.dirname(picture),
                      display.environment())
     try:
@@ -448,6 +476,7 @@ FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % co
            "idle title, with X and sound servers % core",
            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
            *[f"{screen} {unit}" for screen in STILL_SCREENS for unit in ("% core", "wakes/s")],
+           *[f"{screen}, {part} % core" for screen in ANIMATED_SCREENS for part in ("game", "X server")],
            "RSS title MiB, floor with the game's libraries"]
 
 
@@ -506,10 +535,12 @@ def main():
     game_folder = os.path.join(arguments.build, "game")
     executable = os.path.abspath(arguments.game or os.path.join(game_folder, "quorvane"))
     floor = os.path.join(arguments.build, "bench", "quorvane_floor")
+    patch_floor = os.path.join(arguments.build, "bench", "quorvane_patch_floor")
     extra = {"QUORVANE_RENDERER": arguments.renderer} if arguments.renderer else {}
     centres = os.path.join(arguments.build, "tools", "quorvane_node_centres")
     os.environ["QUORVANE_NODE_CENTRES"] = centres
-    tools = ("Xvfb", "xdotool", "xprop", "convert", "readelf", executable, floor, centres)
+    tools = ("Xvfb", "xdotool", "xprop", "convert", "readelf", executable, floor, patch_floor,
+             centres)
     if arguments.audio == "pulse":
         tools += ("pulseaudio", "pactl")
     for tool in tools:
@@ -548,7 +579,7 @@ def main():
                         plain_runs[name].append(run_game(display, executable, folder,
                                                          ending_folder, plain, sound_pid)[0])
                     floor_runs.append(run_floor(display, floor, picture, sprite, draws,
-                                                libraries, sound_pid))
+                                                libraries, sound_pid, patch_floor))
                     print(f"  {window_manager} run {run + 1}: game first paint "
                           f"{figures['first paint ms']:.0f} ms, floor "
                           f"{floor_runs[-1]['first paint ms']:.0f} ms, frame draws {draws}",

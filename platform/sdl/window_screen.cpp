@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/rest_until_input.h"
 #include "platform/sdl/speedups/sound_after_first_frame.h"
@@ -206,13 +207,17 @@ void GrabPointer() {
 
 namespace {
 
-// A frame drawn in part is sent to the display in those parts alone; SDL presents a whole frame.
+// A frame drawn in part is sent to the display in those parts alone, without a round trip where
+// the game can send them itself (speedups/flushed_present.h); SDL presents a whole frame.
 // Should the window's surface refuse the parts, SDL is left to present it, and the next frame is
 // drawn whole.
 void PresentFrame(FrameOutcome outcome) {
   if (outcome == FrameOutcome::DrawnInAreas) {
     const std::vector<SDL_Rect>& areas = ChangedAreasOfFrame();
     SDL_RenderFlush(GameRenderer);
+    if (PresentAreasFlushed(areas)) {
+      return;
+    }
     if (SDL_UpdateWindowSurfaceRects(GameWindow, areas.data(), static_cast<int>(areas.size())) ==
         0) {
       return;

@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
@@ -46,6 +47,8 @@ bool SdlReadNeeded(Uint64 now) {
 }  // namespace
 
 void PumpEvents() {
+  // The server's word that it read the last frame's areas is no input.
+  TakeAreasReadNotice();
   const Uint64 now = SDL_GetTicks64();
   if (!SpeedUpOn(SpeedUp::EventPump) || SdlReadNeeded(now)) {
     SDL_PumpEvents();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present_areas.h"
 #include "platform/sdl/speedups/remembered_areas.h"
 #include "platform/sdl/speedups/speedup_switches.h"
@@ -29,6 +30,9 @@ FrameRecord Record;
 bool InPart = false;
 
 void PlayUnplayed() {
+  if (Record.played < Record.current.size()) {
+    AwaitAreasRead();
+  }
   for (; Record.played < Record.current.size(); ++Record.played) {
     PlayDraw(GameRenderer, Record.current[Record.played]);
   }
@@ -83,6 +87,7 @@ FrameOutcome FinishFrame() {
   if (!repeats) {
     if (std::optional<std::vector<SDL_Rect>> areas = AreasToDraw()) {
       Record.areas = std::move(*areas);
+      AwaitAreasRead();
       if (SpeedUpOn(SpeedUp::RememberedAreas)) {
         PlayInsideRemembered(GameRenderer, Record.current, Record.areas);
       } else {
@@ -123,6 +128,7 @@ void RedrawAfterWindowChange(const SDL_Event& event) {
 }
 
 void ForgetFrames() {
+  ForgetFlushedPresent();
   Record = FrameRecord{};
   ForgetRememberedAreas();
 }

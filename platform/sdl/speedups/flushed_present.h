@@ -1,0 +1,40 @@
+// flushed_present.h: a frame drawn in part goes to the X server with a flush instead of a round
+// trip.
+//
+// SDL sends the changed areas of its window surface with one XShmPutImage each and then waits in
+// XSync for the server to answer: a second wake of the game at every frame, only to learn that the
+// server has read the pixels. Here the game sends the same areas of the same shared pixels itself,
+// on SDL's own connection to the window: the server is asked to say when it has read them (its
+// ShmCompletion event), and the request only flushed. By the next frame, a refresh later, that
+// answer has long come in; it is taken off the connection without a wait before anything is drawn
+// into the shared pixels again, and only waited for when it has not. The pixels, the areas and the
+// moment each frame goes out are the same as SDL's.
+//
+// The shared pixels are SDL's own window image: its segment is found among the process's
+// mappings by the address of the window surface's pixels, and attached to the server a second time
+// under a name of the game's, once, at the first frame drawn in part. Whenever anything for this is
+// missing (not an X11 window, no MIT-SHM, the surface not in a shared segment, the server refusing
+// the attach, no answer within a second), SDL presents as before.
+//
+// Worth: see the commit that brought it (frame harness --without flush). Off:
+// QUORVANE_SDL_PLAIN=flush. Unnecessary once SDL sends its window surface without waiting for
+// the server (or the game presents with a GPU path, which waits for the display's refresh anyway).
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+// Sends the areas of the window surface, already drawn, to the screen without waiting for the
+// server; false (and nothing sent) when this path cannot be taken, so that SDL presents instead.
+bool PresentAreasFlushed(const std::vector<SDL_Rect>& areas);
+// Takes the server's word that it has read the last areas sent off the connection, if it has come,
+// without waiting: called before each frame's read of the display, so that the word is not taken
+// for input.
+void TakeAreasReadNotice();
+// Called before anything is drawn into the window surface: returns once the server has read the
+// pixels of the last areas sent (at once, nearly always).
+void AwaitAreasRead();
+// Waits for the last areas sent and lets go of the server's attachment of the shared pixels
+// (before the renderer and the window go away).
+void ForgetFlushedPresent();
