@@ -5,8 +5,8 @@ Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--run
                                         [--wm none,openbox] [--renderer software|accelerated]
                                         [--audio null|pulse] [--without NAME,...]
 
-Needs a build (the game, its game folder, build/bench/quorvane_floor and
-build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, readelf, for the
+Needs a build (the game, its game folder, build/bench/quorvane_floor,
+build/bench/quorvane_patch_floor and build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, readelf, for the
 window-manager runs openbox, and for --audio pulse PulseAudio. Not a test: the figures are printed,
 nothing passes or fails. The game's sound goes to miniaudio's null device unless --audio pulse
 gives it a private PulseAudio server (a null sink), where its engine keeps a stream open as on a
@@ -34,13 +34,17 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       still: the title; level 1 with nothing linked, and with a piece carried; the
                       largest level with its links glowing, and with a piece carried; the ending
                       (reached in a second run through a one-level folder, with level 1's picture);
-                      the floor waits for events
+                      the floor waits for events, except on the two screens where glows pulse: there
+                      it is the cheapest 60 Hz animation the X server offers (build/bench/
+                      quorvane_patch_floor: a 64 x 64 patch changed at every refresh with one
+                      XShmPutImage and a flush), and those two screens are also given apart as the
+                      game's own share and the X server's
   RSS title MiB, floor with the game's libraries
                       the game's resident memory on the title against the floor started with every
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, flush, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """

@@ -83,11 +83,16 @@ std::optional<int> SegmentMappedAt(const void* address, std::size_t bytes) {
   return std::nullopt;
 }
 
+// Frees the image's own record alone: its pixels are SDL's, and its segment description (which
+// XDestroyImage would free too) is Shared's.
+void FreeImageRecord(XImage* image) {
+  XFree(image);
+}
+
 void Release() {
   if (Shared.image) {
     XShmDetach(Shared.connection, &Shared.segment);
-    Shared.image->data = nullptr;  // the pixels are SDL's
-    XDestroyImage(Shared.image);
+    FreeImageRecord(Shared.image);
   }
   if (Shared.gc) {
     XFreeGC(Shared.connection, Shared.gc);
@@ -131,8 +136,7 @@ bool Attach(SDL_Surface* surface) {
     return false;
   }
   if (shared.image->bytes_per_line != surface->pitch || shared.image->bits_per_pixel != 32) {
-    shared.image->data = nullptr;
-    XDestroyImage(shared.image);
+    FreeImageRecord(shared.image);
     shared = SharedWindowImage{};
     return false;
   }
@@ -143,8 +147,7 @@ bool Attach(SDL_Surface* surface) {
   XSync(connection, False);
   XSetErrorHandler(previous);
   if (AttachRefused) {
-    shared.image->data = nullptr;
-    XDestroyImage(shared.image);
+    FreeImageRecord(shared.image);
     shared = SharedWindowImage{};
     return false;
   }
