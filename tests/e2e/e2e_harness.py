@@ -186,9 +186,10 @@ class Game:
 class Session:
     """A virtual X display of a given size and a temporary work folder, both removed at the end."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, server_arguments=()):
         self.width = width
         self.height = height
+        self.server_arguments = tuple(server_arguments)  # extra Xvfb arguments
         self.display = None
         self.server = None
         self.games = []
@@ -221,7 +222,8 @@ class Session:
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset",
+             *self.server_arguments],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""

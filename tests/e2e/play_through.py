@@ -1,7 +1,9 @@
 """play_through.py: the real game played with the mouse, from the title through two levels to the end.
 
-Usage: play_through.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT
+Usage: play_through.py EXECUTABLE GAME_FOLDER SCENARIO WIDTHxHEIGHT [without-mit-shm]
 with QUORVANE_NODE_CENTRES naming the built quorvane_node_centres tool (ctest sets it).
+With without-mit-shm the display offers no shared-memory images, so that every frame takes the
+path that sends its pixels over the connection instead.
 GAME_FOLDER is the built game folder, whose sprites the scenarios use; the levels are fixtures.
 Scenarios:
   play-through       hover colours of the menu, Continue, two levels formed by moving pieces, the
@@ -223,10 +225,12 @@ SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escap
 
 
 def main(arguments):
-    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
-    executable, built_game_folder, name, size = arguments
+    check(len(arguments) in (4, 5) and arguments[2] in SCENARIOS, __doc__)
+    executable, built_game_folder, name, size = arguments[:4]
+    check(arguments[4:] in ([], ["without-mit-shm"]), __doc__)
     width, height = (int(part) for part in size.split("x"))
-    with Session(width, height) as session:
+    server_arguments = ("-extension", "MIT-SHM") if arguments[4:] else ()
+    with Session(width, height, server_arguments) as session:
         SCENARIOS[name](session, executable, built_game_folder)
 
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +44,20 @@ TEST_F(HugePageBlocksTest, AScreenSizedBlockStartsOnAHugePageAndIsWholeAndWritab
   FillWithPattern(block, ScreenBytes);
   EXPECT_EQ(FirstDamagedByte(block, ScreenBytes), ScreenBytes);
   SDL_free(block);
+}
+
+// SDL hands some blocks to other libraries, which free them with the C library's free: Xlib frees
+// the window image SDL allocates where the display offers no shared memory.
+TEST_F(HugePageBlocksTest, ALargeBlockIsOneTheCLibraryFrees) {
+  void* block = SDL_malloc(ScreenBytes);
+  ASSERT_NE(block, nullptr);
+  FillWithPattern(block, ScreenBytes);
+  std::free(block);
+  void* again = SDL_malloc(ScreenBytes);
+  ASSERT_NE(again, nullptr);
+  FillWithPattern(again, ScreenBytes);
+  EXPECT_EQ(FirstDamagedByte(again, ScreenBytes), ScreenBytes);
+  SDL_free(again);
 }
 
 TEST_F(HugePageBlocksTest, ALargeZeroedBlockIsZero) {

@@ -9,109 +9,66 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 namespace {
 
 constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 
-struct LargeBlock {
-  std::size_t requested = 0;  // what the caller asked for, for realloc's copy
-  std::size_t mapped = 0;     // the mapping's length, a whole number of huge pages
-};
-
-// Every block handed out from its own mapping, by its address. SDL may free from any thread. The
-// table is never destroyed, so that a block freed late in the process's exit is still found.
-std::mutex LargeBlocksLock;
-std::unordered_map<void*, LargeBlock>& LargeBlocks = *new std::unordered_map<void*, LargeBlock>;
-
-std::uintptr_t RoundUp(std::uintptr_t value, std::uintptr_t step) {
+std::size_t RoundUp(std::size_t value, std::size_t step) {
   return (value + step - 1) / step * step;
 }
 
-// Maps `size` bytes (zeroed, as fresh anonymous memory is) starting on a huge-page boundary: one
-// huge page more is mapped, and what lies outside the aligned stretch is given back at once.
-void* MapLargeBlock(std::size_t size) {
+// A block of `size` bytes from the C library, starting on a huge-page boundary and advised for
+// huge pages over whole pages. It stays the C library's own block: whoever ends up freeing it,
+// SDL or a library SDL handed it to (Xlib frees the window image SDL allocates where the display
+// offers no shared memory), frees it with the C library's free.
+void* AllocateLargeBlock(std::size_t size) {
   const std::size_t length = RoundUp(size, HugePageBytes);
-  void* mapping = mmap(nullptr, length + HugePageBytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) {
+  if (length < size) {
     return nullptr;
   }
-  const auto first = reinterpret_cast<std::uintptr_t>(mapping);
-  const std::uintptr_t start = RoundUp(first, HugePageBytes);
-  const std::uintptr_t end = start + length;
-  if (start > first) {
-    munmap(mapping, start - first);
+  void* block = nullptr;
+  if (posix_memalign(&block, HugePageBytes, length) != 0) {
+    return nullptr;
   }
-  if (first + length + HugePageBytes > end) {
-    munmap(reinterpret_cast<void*>(end), first + length + HugePageBytes - end);
-  }
-  void* block = reinterpret_cast<void*>(start);
   madvise(block, length, MADV_HUGEPAGE);  // advice only: ordinary pages still work
-  const std::scoped_lock lock(LargeBlocksLock);
-  LargeBlocks[block] = {size, length};
-  return block;
-}
-
-// The large block at `pointer`, taken out of the table; a requested size of 0 when it is not one.
-LargeBlock TakeLargeBlock(void* pointer) {
-  const std::scoped_lock lock(LargeBlocksLock);
-  const auto found = LargeBlocks.find(pointer);
-  if (found == LargeBlocks.end()) {
-    return {};
-  }
-  const LargeBlock block = found->second;
-  LargeBlocks.erase(found);
   return block;
 }
 
 void* SdlMalloc(std::size_t size) {
-  return size >= HugePageBytes ? MapLargeBlock(size) : std::malloc(size);
+  return size >= HugePageBytes ? AllocateLargeBlock(size) : std::malloc(size);
 }
 
 void* SdlCalloc(std::size_t count, std::size_t size) {
   if (size != 0 && count > SIZE_MAX / size) {
     return nullptr;
   }
-  return count * size >= HugePageBytes ? MapLargeBlock(count * size) : std::calloc(count, size);
+  if (count * size < HugePageBytes) {
+    return std::calloc(count, size);
+  }
+  // The C library may hand back memory it had before: zeroed here, on its huge pages.
+  void* block = AllocateLargeBlock(count * size);
+  if (block) {
+    std::memset(block, 0, count * size);
+  }
+  return block;
 }
 
 void SdlFree(void* pointer) {
-  if (!pointer) {
-    return;
-  }
-  if (const LargeBlock block = TakeLargeBlock(pointer); block.mapped != 0) {
-    munmap(pointer, block.mapped);
-  } else {
-    std::free(pointer);
-  }
+  std::free(pointer);
 }
 
 void* SdlRealloc(void* pointer, std::size_t size) {
-  if (!pointer) {
-    return SdlMalloc(size);
-  }
-  std::size_t oldSize = 0;
-  {
-    const std::scoped_lock lock(LargeBlocksLock);
-    const auto found = LargeBlocks.find(pointer);
-    if (found != LargeBlocks.end()) {
-      oldSize = found->second.requested;
-    }
-  }
-  if (oldSize == 0 && size < HugePageBytes) {
+  if (!pointer || size < HugePageBytes) {
     return std::realloc(pointer, size);
   }
-  // A block moves between the C library and its own mapping, or between mappings.
-  void* moved = SdlMalloc(size);
+  // A block that grows to a large one (or moves between large ones) is moved onto huge pages.
+  void* moved = AllocateLargeBlock(size);
   if (!moved) {
     return nullptr;
   }
-  const std::size_t kept = oldSize != 0 ? oldSize : malloc_usable_size(pointer);
-  std::memcpy(moved, pointer, std::min(kept, size));
-  SdlFree(pointer);
+  std::memcpy(moved, pointer, std::min(malloc_usable_size(pointer), size));
+  std::free(pointer);
   return moved;
 }
 
