@@ -28,6 +28,18 @@ GREEN = (0, 255, 0)  # "Continue" under the pointer
 RED = (255, 0, 0)    # "Reset" and "= EXIT =" under the pointer
 
 
+def end_process(process, patience=10):
+    """Asks a helper process (a display server, a compositor, a recorder) to end, and kills it when
+    it has not ended after `patience` seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=patience)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class ScenarioFailure(Exception):
     pass
 
@@ -203,13 +215,8 @@ class Session:
     def __exit__(self, *exception):
         for game in self.games:
             game.stop()
-        if self.server and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        if self.server:
+            end_process(self.server)
         if exception[0] is None or os.environ.get("QUORVANE_E2E_KEEP") != "1":
             shutil.rmtree(self.work_folder, ignore_errors=True)
         else:
@@ -409,3 +416,24 @@ def run_scenario(scenario, extra_tools=()):
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)
     print("PASS")
+
+
+# What a last argument may take away from the virtual display, as Xvfb's arguments.
+DISPLAY_VARIANTS = {"without-mit-shm": ("-extension", "MIT-SHM")}
+
+
+def run_scenario_table(scenarios, usage, leading):
+    """Runs from a script's main the scenario that its arguments name: `leading` arguments handed to
+    the scenario, then the scenario's name, then the display size as WIDTHxHEIGHT, and optionally
+    a display variant (DISPLAY_VARIANTS)."""
+    def main(arguments):
+        variant = arguments[leading + 2:]
+        check(len(arguments) >= leading + 2 and arguments[leading] in scenarios and
+              (not variant or (len(variant) == 1 and variant[0] in DISPLAY_VARIANTS)), usage)
+        name, size = arguments[leading], arguments[leading + 1]
+        width, height = (int(part) for part in size.split("x"))
+        server_arguments = DISPLAY_VARIANTS[variant[0]] if variant else ()
+        with Session(width, height, server_arguments) as session:
+            scenarios[name](session, *arguments[:leading])
+
+    run_scenario(main)
