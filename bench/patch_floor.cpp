@@ -2,13 +2,15 @@
 // full-screen window and changes one small patch of it at every refresh, by the cheapest path the X
 // server offers.
 //
-// Usage: quorvane_patch_floor [SIZE] [--completion]
+// Usage: quorvane_patch_floor [SIZE] [--completion | --wake-only]
 // Every 1/60 s it recolours a SIZE x SIZE patch (64 by default) in a shared-memory image and sends
 // it with one XShmPutImage and a flush: no round trip, no event asked for, one wake of the program
 // per frame. With --completion it asks for the server's ShmCompletion event as well and takes it,
 // without blocking, before writing the next patch (the game's own way of sending its changed
-// areas). No input is selected, so the X server sends nothing else. With QUORVANE_TRACE=1 it prints
-// the time of its first frame in the game's own trace format. It runs until killed.
+// areas). With --wake-only it keeps the window and wakes at every refresh but sends nothing: what
+// waking 60 times a second costs by itself. No input is selected, so the X server sends nothing
+// else. With QUORVANE_TRACE=1 it prints the time of its first frame in the game's own trace format.
+// It runs until killed.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -66,9 +68,12 @@ Bool IsCompletion(Display* /*display*/, XEvent* event, XPointer wanted) {
 int main(int argc, char** argv) {
   int size = 64;
   bool completion = false;
+  bool wakeOnly = false;
   for (int index = 1; index < argc; ++index) {
     if (std::strcmp(argv[index], "--completion") == 0) {
       completion = true;
+    } else if (std::strcmp(argv[index], "--wake-only") == 0) {
+      wakeOnly = true;
     } else {
       size = std::atoi(argv[index]);
     }
@@ -120,6 +125,12 @@ int main(int argc, char** argv) {
   timespec tick{};
   clock_gettime(CLOCK_MONOTONIC, &tick);
   for (std::uint32_t frame = 0;; ++frame) {
+    if (wakeOnly) {
+      TraceFirstFrame();
+      AddNs(tick, FramePeriodNs);
+      clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &tick, nullptr);
+      continue;
+    }
     if (awaiting) {
       XEvent event;
       // The completion came in long ago (a frame's time): taken off the connection without a wait;

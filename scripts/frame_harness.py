@@ -38,7 +38,8 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       it is the cheapest 60 Hz animation the X server offers (build/bench/
                       quorvane_patch_floor: a 64 x 64 patch changed at every refresh with one
                       XShmPutImage and a flush), and those two screens are also given apart as the
-                      game's own share and the X server's
+                      game's own share and the X server's; after the table, the same program waking
+                      at every refresh and sending nothing (what 60 wake-ups a second cost alone)
   RSS title MiB, floor with the game's libraries
                       the game's resident memory on the title against the floor started with every
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
@@ -392,7 +393,8 @@ def run_game(display, executable, folder, ending_folder, extra_environment, soun
         figures["play % core"] = own * 100
         display.press(*first_piece_node(folder, LARGEST_LEVEL))
         display.move(WIDTH // 2 + 37, HEIGHT // 2 + 11)
-        time.sleep(SETTLE_SECONDS)
+        # The lift's sound plays and winds down in the sound server first, as on level 1.
+        time.sleep(SOUND_SETTLE_SECONDS)
         own = measure_still(figures, f"level {LARGEST_LEVEL}, a piece carried", game, display,
                             sound_pid)
         figures["carried frame ms"] = own * 1000 / REFRESH_RATE
@@ -419,7 +421,17 @@ def linked_libraries(executable):
 
 def run_patch_floor(display, patch_floor, figures):
     """The animated screens' floor: one 64 x 64 patch changed at every refresh with one
-    XShmPutImage and a flush (no round trip, no answer asked for)."""
+    XShmPutImage and a flush (no round trip, no answer asked for); and the same program waking at
+    every refresh without sending anything, what the wake-ups alone cost."""
+    waking = Traced([patch_floor, "--wake-only"], os.path.dirname(patch_floor), display.environment())
+    try:
+        waking.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        own, _, server, _ = waking.cpu_share(display.server.pid)
+    finally:
+        waking.stop()
+    figures["60 Hz wake-ups alone, program % core"] = own * 100
+    figures["60 Hz wake-ups alone, X server % core"] = server * 100
     patch = Traced([patch_floor], os.path.dirname(patch_floor), display.environment())
     try:
         patch.event("frame-presented", 0)
@@ -489,6 +501,10 @@ def spread(values):
     return f"{statistics.median(values):8.3f} [{min(values):.3f}-{max(values):.3f}]"
 
 
+# Figures of the floor alone, printed after the table.
+FLOOR_ONLY_FIGURES = ["60 Hz wake-ups alone, program % core", "60 Hz wake-ups alone, X server % core"]
+
+
 def report(window_manager, game_runs, floor_runs):
     print(f"\n== window manager: {window_manager}; {len(game_runs)} interleaved runs; "
           "median [lowest-highest]")
@@ -499,6 +515,10 @@ def report(window_manager, game_runs, floor_runs):
         ratios = [g / f for g, f in zip(game, floor) if f > 0]
         print(f"{name:46} {spread(game):>24} {spread(floor) if floor else '-':>24} "
               f"{spread(ratios) if ratios and len(ratios) == len(game) else '-':>24}")
+    for name in FLOOR_ONLY_FIGURES:
+        floor = [run[name] for run in floor_runs if name in run]
+        if floor:
+            print(f"{name:46} {'-':>24} {spread(floor):>24} {'-':>24}")
 
 
 def report_without(window_manager, name, game_runs, plain_runs):
