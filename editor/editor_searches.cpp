@@ -131,8 +131,8 @@ void GenerateTyped() {
                MessageTone::Bad);
     return;
   }
-  if (const std::optional<std::string> problem = GenerationProblem(pieces)) {
-    SayMessage("Not generated: " + *problem, MessageTone::Bad);
+  if (const Outcome<> size = GenerationCheck(pieces); !size) {
+    SayMessage("Not generated: " + size.reason(), MessageTone::Bad);
     return;
   }
   const EditorLevel level = Editor.level;

@@ -355,9 +355,10 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
         "from 0 to 100 (%)");
     return 2;
   }
-  if (const auto problem =
-          GenerationSizeProblem(static_cast<int>(*nodes), static_cast<int>(*pieces))) {
-    Report(*problem);
+  if (const Outcome<> size =
+          GenerationSizeCheck(static_cast<int>(*nodes), static_cast<int>(*pieces));
+      !size) {
+    Report(size.reason());
     return 2;
   }
   GeneratorSettings settings;
