@@ -75,8 +75,9 @@ WIDTH, HEIGHT = 1920, 1080
 # Where the first paint is watched for: a patch of the picture that the game's title and the floor
 # both cover, away from the menu, the logo and the captions.
 PAINT_PATCH = (WIDTH // 4, HEIGHT // 4)
-# The level with the most pieces (31 nodes, 30 pieces); its start shows links glowing.
-LARGEST_LEVEL = 96
+# The level with the most pieces (Castle: 30 nodes, all holding a piece); its start shows links
+# glowing.
+LARGEST_LEVEL = 101
 # Fixed waits here are measurement windows, not waits for a state: the game settles into the screen
 # being measured, then its CPU is counted over a fixed stretch of time.
 SETTLE_SECONDS = 1.0
