@@ -20,9 +20,10 @@
 // 62-68 instead of 116-117 times a second, one wake per frame where there were two. The CPU of
 // the game, the X server and the sound server together, without / with, medians [range of the
 // run-by-run ratios]: 2.36 / 1.89 %, 1.20 [1.13-1.61] in one round of three runs; 1.78 / 1.80 %,
-// 0.99 [0.82-1.21] in one of five (frame harness --audio pulse --wm openbox --without flush; the
-// commit that brought it; a machine shared with four builds). The server answers SDL's round trip
-// within microseconds, so the second wake costs a switch but little time. Off:
+// 0.99 [0.82-1.21] in one of five; on the new level 101 (144 draws), 2.48 / 2.58 %, 0.96
+// [0.77-1.20] in three, 116 -> 60 wake-ups (frame harness --audio pulse --wm openbox --without
+// flush; the commit that brought it; a machine shared with four builds). The server answers SDL's
+// round trip within microseconds, so the second wake costs a switch but little time. Off:
 // QUORVANE_SDL_PLAIN=flush. Unnecessary once SDL sends its window surface without waiting for
 // the server (or the game presents with a GPU path, which waits for the display's refresh anyway).
 #pragma once
