@@ -55,10 +55,21 @@ std::int64_t PieceCount();  // PieceTable.mask[0]
 // The last slot in use: the piece count, kept within 0..PieceCapacity for walks over the slots.
 std::int64_t LastSlot();
 
+// A level's board in the model's own form, as its level file gives it: the NodeGrid's cells and
+// the PieceTable's slots (mask[0] the piece count). The editor hands its levels over in this form.
+struct LevelBoard {
+  std::array<std::int8_t, GridColumns * GridRows> nodes{};
+  PieceTableArrays pieces;
+};
+
 // The model steps of a level set-up: clears CarryState, restarts GlowPulse, reallocates the tables,
 // loads level LevelProgress and builds the PlacementGrid from the PieceTable.
 void SetUpLevelModel();
-// Its parts, for the level editor, which fills the NodeGrid and PieceTable itself: a fresh, empty
-// level model; and the PlacementGrid rebuilt from the PieceTable.
+// The same steps for a board that is given rather than read from a level file.
+void SetUpLevelModelFrom(const LevelBoard& board);
+// Puts `board` into the model as a set-up does (nothing carried, not formed) but keeps the glow's
+// pulse: the editor shows the level it edits this way on every frame.
+void ShowLevelBoard(const LevelBoard& board);
+// Their parts: a fresh, empty level model; and the PlacementGrid rebuilt from the PieceTable.
 void ClearLevelModel();
 void FillPlacementGrid();
