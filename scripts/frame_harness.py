@@ -40,7 +40,11 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, or several separated by commas) also runs, in the
+--first-paint measures the first two figures alone (each run starts the game and the floor and
+ends them at their first frame), which takes seconds instead of minutes; --size sets the display's
+size (1920x1080 unless given).
+
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -85,7 +89,7 @@ DEADLINE = 30.0
 
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
-SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound")
+SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus")
 
 
 class HarnessError(Exception):
@@ -389,6 +393,20 @@ def run_game(display, executable, folder, ending_folder, extra_environment, soun
     return figures, draws
 
 
+def first_paint_alone(display, command, folder, extra_environment):
+    """Exec to the first frame presented and to the first frame the X server shows, for one start of
+    `command`, which is then ended."""
+    watch = FirstPaintWatch(display.name, *PAINT_PATCH)
+    started = Traced(command, folder, display.environment(extra_environment))
+    try:
+        first = started.event("frame-presented", 0)
+        return {"first frame ms": first[1] - started.started,
+                "first paint ms": first_paint(watch, started)}
+    finally:
+        watch.stop()
+        started.stop()
+
+
 def first_paint(watch, traced):
     shown = watch.wait(DEADLINE)
     if shown is None:
@@ -457,10 +475,10 @@ def spread(values):
 
 
 def report(window_manager, game_runs, floor_runs):
-    print(f"\n== window manager: {window_manager}; {len(game_runs)} interleaved runs; "
-          "median [lowest-highest]")
+    print(f"\n== window manager: {window_manager}; {WIDTH}x{HEIGHT}; {len(game_runs)} interleaved "
+          "runs; median [lowest-highest]")
     print(f"{'figure':46} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
-    for name in FIGURES:
+    for name in [figure for figure in FIGURES if figure in game_runs[0]]:
         game = [run[name] for run in game_runs]
         floor = [run[name] for run in floor_runs if name in run]
         ratios = [g / f for g, f in zip(game, floor) if f > 0]
@@ -472,7 +490,7 @@ def report_without(window_manager, name, game_runs, plain_runs):
     print(f"\n== window manager: {window_manager}; without the speed-up '{name}' "
           f"(QUORVANE_SDL_PLAIN={name}); median [lowest-highest]")
     print(f"{'figure':46} {'with':>24} {'without':>24} {'ratio without/with':>24}")
-    for figure in FIGURES[:-1]:
+    for figure in [name for name in FIGURES[:-1] if name in game_runs[0]]:
         with_it = [run[figure] for run in game_runs]
         without = [run[figure] for run in plain_runs]
         ratios = [w / g for g, w in zip(with_it, without) if g > 0]
@@ -494,11 +512,17 @@ def main():
     parser.add_argument("--audio", choices=("null", "pulse"), default="null",
                         help="the game's sound output: miniaudio's null device (the default), or a "
                         "private PulseAudio server with a silent output, as on a desktop")
+    parser.add_argument("--first-paint", action="store_true",
+                        help="measure only the first frame and the first paint (seconds per run)")
+    parser.add_argument("--size", default=f"{WIDTH}x{HEIGHT}",
+                        help="the display's size, WIDTHxHEIGHT (default %(default)s)")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
                         + ", ".join(SPEED_UPS) + " (separated by commas)")
     arguments = parser.parse_args()
     globals()["MEASURE_SECONDS"] = arguments.seconds
+    width, height = (int(part) for part in arguments.size.split("x"))
+    globals().update(WIDTH=width, HEIGHT=height, PAINT_PATCH=(width // 4, height // 4))
     speed_ups = [name for name in arguments.without.split(",") if name]
     for name in speed_ups:
         if name not in SPEED_UPS:
@@ -538,7 +562,16 @@ def main():
             game_runs, floor_runs = [], []
             plain_runs = {name: [] for name in speed_ups}
             with Display(window_manager) as display:
-                for run in range(arguments.runs):
+                for run in range(arguments.runs if arguments.first_paint else 0):
+                    game_runs.append(first_paint_alone(display, [executable], folder, extra))
+                    for name in speed_ups:
+                        plain_runs[name].append(first_paint_alone(
+                            display, [executable], folder, dict(extra, QUORVANE_SDL_PLAIN=name)))
+                    floor_runs.append(first_paint_alone(display, [floor, picture], work, {}))
+                    print(f"  {window_manager} run {run + 1}: game first paint "
+                          f"{game_runs[-1]['first paint ms']:.0f} ms, floor "
+                          f"{floor_runs[-1]['first paint ms']:.0f} ms", file=sys.stderr)
+                for run in range(0 if arguments.first_paint else arguments.runs):
                     sound_pid = sound_server.process.pid if sound_server else None
                     figures, draws = run_game(display, executable, folder, ending_folder, extra,
                                               sound_pid)

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> SwitchNames = {"hugepages", "pump",  "pointer", "present",
-                                                    "rest",      "areas", "sound"};
+constexpr std::array<const char*, 8> SwitchNames = {"hugepages", "pump",  "pointer", "present",
+                                                    "rest",      "areas", "sound",   "bus"};
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

@@ -14,6 +14,7 @@ enum class SpeedUp {
   Rest,             // "rest": a still screen sleeps until input instead of waking every tick
   RememberedAreas,  // "areas": areas drawn in part are copied from a kept composition of them
   SoundAfterFirstFrame,  // "sound": the audio engine starts after the first frame is shown
+  NoBusLaunch,           // "bus": no session bus is launched for SDL where none is named
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
