@@ -37,6 +37,10 @@ void BackendCloseCanvas(int spriteId, bool keep);
 // code stores a copy.
 bool BackendKeepsCapture(int spriteId, const Image& canvas);
 void BackendClearScreen(Rgb colour);
+// Whether a composition whose first drawing is an opaque picture over the whole canvas skips the
+// black pass before it (the picture writes every pixel, so the pass changes nothing): the SDL
+// backend's speed-up "black", always on in the headless backend.
+bool BackendSkipsCoveredBlackPass();
 // The font under a number was replaced: drop any text rendered with the old one.
 void BackendForgetFont(int fontId);
 // Draws text on the screen; common/text_render.h renders it to an image for backends that need one.

@@ -40,11 +40,12 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---first-paint measures the first two figures alone (each run starts the game and the floor and
-ends them at their first frame), which takes seconds instead of minutes; --size sets the display's
-size (1920x1080 unless given).
+--first-paint measures the first two figures alone, with the CPU time the process (every thread)
+had spent by its first frame, which varies far less than times on a loaded machine (each run starts
+the game and the floor and ends them at their first frame, seconds instead of minutes); --size sets
+the display's size (1920x1080 unless given).
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate, black, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -89,7 +90,8 @@ DEADLINE = 30.0
 
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
-SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus")
+SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
+             "populate", "black")
 
 
 class HarnessError(Exception):
@@ -401,7 +403,8 @@ def first_paint_alone(display, command, folder, extra_environment):
     try:
         first = started.event("frame-presented", 0)
         return {"first frame ms": first[1] - started.started,
-                "first paint ms": first_paint(watch, started)}
+                "first paint ms": first_paint(watch, started),
+                "CPU to first frame ms": started.event("first-frame-cpu", 0)[1]}
     finally:
         watch.stop()
         started.stop()
@@ -460,7 +463,7 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid):
     return figures
 
 
-FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % core",
+FIGURES = ["first frame ms", "first paint ms", "CPU to first frame ms", "RSS title MiB", "idle title % core",
            "idle title, main thread % core",
            "idle title, X server % core", "idle title, sound server % core",
            "idle title, with X and sound servers % core",

@@ -29,6 +29,10 @@ bool BackendKeepsCapture(int, const Image&) {
   return false;
 }
 
+bool BackendSkipsCoveredBlackPass() {
+  return true;
+}
+
 void BackendClearScreen(Rgb colour) {
   ClearImage(headless::LiveFramebuffer(), colour);
 }

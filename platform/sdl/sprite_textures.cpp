@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
 
@@ -208,6 +209,13 @@ void BackendForgetSprite(int spriteId) {
       SpriteTextures.erase(found);
     }
   }
+}
+
+// Worth: see the frame harness's first-paint figures in the commit that added it. The title's
+// picture covers the screen at 1920 x 1080 and below, so its composition skips a screen-sized pass.
+// Off: QUORVANE_SDL_PLAIN=black.
+bool BackendSkipsCoveredBlackPass() {
+  return SpeedUpOn(SpeedUp::CoveredBlackPass);
 }
 
 // Compositions are drawn opaque (the title picture, the level backdrops), so the canvas goes

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> SwitchNames = {"hugepages", "pump",  "pointer", "present",
-                                                    "rest",      "areas", "sound",   "bus"};
+constexpr std::array<const char*, 10> SwitchNames = {"hugepages", "pump",  "pointer", "present",
+                                                     "rest",      "areas", "sound",   "bus",
+                                                     "populate",  "black"};
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};
