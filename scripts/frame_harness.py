@@ -45,7 +45,8 @@ had spent by its first frame, which varies far less than times on a loaded machi
 the game and the floor and ends them at their first frame, seconds instead of minutes); --size sets
 the display's size (1920x1080 unless given).
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate, black, or several separated by commas) also runs, in the
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate, black,
+hugepictures, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -91,7 +92,7 @@ DEADLINE = 30.0
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
 SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
-             "populate", "black")
+             "populate", "black", "hugepictures")
 
 
 class HarnessError(Exception):

@@ -33,6 +33,10 @@ bool BackendSkipsCoveredBlackPass() {
   return true;
 }
 
+bool BackendWantsHugePicturePages() {
+  return false;
+}
+
 void BackendClearScreen(Rgb colour) {
   ClearImage(headless::LiveFramebuffer(), colour);
 }

@@ -218,6 +218,12 @@ bool BackendSkipsCoveredBlackPass() {
   return SpeedUpOn(SpeedUp::CoveredBlackPass);
 }
 
+// Worth and reasons: platform/raster/huge_pages.h and the commit that added it.
+// Off: QUORVANE_SDL_PLAIN=hugepictures.
+bool BackendWantsHugePicturePages() {
+  return SpeedUpOn(SpeedUp::HugePictures);
+}
+
 // Compositions are drawn opaque (the title picture, the level backdrops), so the canvas goes
 // straight into an opaque texture; its pure black needs no keying there, having no alpha to key.
 bool BackendKeepsCapture(int spriteId, const Image& canvas) {

@@ -8,9 +8,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> SwitchNames = {"hugepages", "pump",  "pointer", "present",
-                                                     "rest",      "areas", "sound",   "bus",
-                                                     "populate",  "black"};
+constexpr std::array<const char*, 11> SwitchNames = {"hugepages", "pump",  "pointer",     "present",
+                                                     "rest",      "areas", "sound",       "bus",
+                                                     "populate",  "black", "hugepictures"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::HugePictures) + 1,
+              "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

@@ -17,6 +17,7 @@ enum class SpeedUp {
   NoBusLaunch,             // "bus": no session bus is launched for SDL where none is named
   PopulatedWindowSurface,  // "populate": the window surface is mapped in one step, not page by page
   CoveredBlackPass,        // "black": no black pass under an opaque picture covering a composition
+  HugePictures,            // "hugepictures": decoded pictures on huge pages
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
