@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/first_frame_put.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/populated_window_surface.h"
 #include "platform/sdl/speedups/rest_until_input.h"
@@ -224,6 +225,9 @@ void PresentFrame(FrameOutcome outcome) {
       return;
     }
     RedrawNextFrame();
+  }
+  if (PutFirstFrameThroughConnection(GameRenderer, GameWindow)) {
+    return;
   }
   SDL_RenderPresent(GameRenderer);
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> SwitchNames = {"hugepages", "pump",  "pointer",     "present",
-                                                     "rest",      "areas", "sound",       "bus",
-                                                     "populate",  "black", "hugepictures"};
-static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::HugePictures) + 1,
+constexpr std::array<const char*, 12> SwitchNames = {
+    "hugepages", "pump", "pointer",  "present", "rest",         "areas",
+    "sound",     "bus",  "populate", "black",   "hugepictures", "firstput"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::FirstFramePut) + 1,
               "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {

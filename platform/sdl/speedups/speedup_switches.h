@@ -18,6 +18,7 @@ enum class SpeedUp {
   PopulatedWindowSurface,  // "populate": the window surface is mapped in one step, not page by page
   CoveredBlackPass,        // "black": no black pass under an opaque picture covering a composition
   HugePictures,            // "hugepictures": decoded pictures on huge pages
+  FirstFramePut,           // "firstput": the first frame goes through the X connection
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).

@@ -1,0 +1,25 @@
+// first_frame_put.h: the first frame goes to the X server through the connection, not through the
+// shared memory that SDL made for the window's image.
+//
+// SDL's software renderer presents by XShmPutImage from a shared-memory segment the size of the
+// screen, then waits for the server (XSync). At the first present the server has just attached that
+// segment and has never touched it: reading it faults on each of its two thousand pages in the
+// server, which in a virtual machine cost the first present 30-105 ms (8 MB at 1920 x 1080; the
+// second present of the same segment, 0.7 ms), all of it while the game waits. Sent as an
+// ordinary XPutImage, the same pixels travel through the socket and the server reads them with
+// its own copy: 20-43 ms for the first frame, on the same machine. Later frames are presented by
+// SDL as before, and pay the server's first touch of the areas they send.
+//
+// Worth: see the frame harness's first-paint figures in the commit that added it.
+// Off: QUORVANE_SDL_PLAIN=firstput. Unnecessary once the X server maps the segment populated, or
+// the machine's page faults are cheap.
+#pragma once
+
+#include <SDL.h>
+
+// For the first frame only: sends the frame that SDL's software renderer drew into the window
+// surface with XPutImage on the window's X connection and waits for the server, as SDL would have.
+// True when it did (the frame is then shown, and SDL's own present is skipped); false for every
+// later frame, with the speed-up off, and where the window is not an X11 window drawn by the
+// software renderer, leaving the present to SDL.
+bool PutFirstFrameThroughConnection(SDL_Renderer* renderer, SDL_Window* window);
