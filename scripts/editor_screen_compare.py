@@ -87,16 +87,23 @@ def screens_of(editor, built, width, height):
     return screens
 
 
+def parse_build_options(parser):
+    """Adds the build folder and the display sizes to `parser` and parses the command line; returns
+    the options and the built game folder, with the node-centre tool of that build in the
+    environment."""
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--sizes", default="1280x720,1366x768,1920x1080")
+    options = parser.parse_args()
+    os.environ.setdefault("QUORVANE_NODE_CENTRES",
+                          os.path.join(options.build, "tools", "quorvane_node_centres"))
+    return options, os.path.join(options.build, "game")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("reference")
     parser.add_argument("editor")
-    parser.add_argument("--build", default="build")
-    parser.add_argument("--sizes", default="1280x720,1366x768,1920x1080")
-    options = parser.parse_args()
-    built = os.path.join(options.build, "game")
-    os.environ.setdefault("QUORVANE_NODE_CENTRES",
-                          os.path.join(options.build, "tools", "quorvane_node_centres"))
+    options, built = parse_build_options(parser)
     differences = 0
     for size in options.sizes.split(","):
         width, height = (int(part) for part in size.split("x"))

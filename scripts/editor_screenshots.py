@@ -22,7 +22,8 @@ from e2e_harness import Session  # noqa: E402
 from node_centres import node_centres  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from editor_screen_compare import copy_game_folder, resting_screen  # noqa: E402,F401
+from editor_screen_compare import (copy_game_folder, parse_build_options,  # noqa: E402
+                                   resting_screen)
 
 # The safe area's rows, top and bottom, and a column inside both (quorvane_level_tool safe-area).
 TOP_ROW, BOTTOM_ROW, COLUMN = 2, 6, 7
@@ -40,12 +41,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("editor")
     parser.add_argument("output")
-    parser.add_argument("--build", default="build")
-    parser.add_argument("--sizes", default="1280x720,1366x768,1920x1080")
-    options = parser.parse_args()
-    built = os.path.join(options.build, "game")
-    os.environ.setdefault("QUORVANE_NODE_CENTRES",
-                          os.path.join(options.build, "tools", "quorvane_node_centres"))
+    options, built = parse_build_options(parser)
     os.makedirs(options.output, exist_ok=True)
     for size in options.sizes.split(","):
         width, height = (int(part) for part in size.split("x"))

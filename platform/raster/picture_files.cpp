@@ -144,51 +144,43 @@ FileBytes ReadPictureFile(const std::string& path) {
   return read;
 }
 
-}  // namespace
-
-PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
+// Reads the picture at `path` and hands its bytes to the decoder of its format: `bmp` takes the
+// decoded BMP image, `jpeg` the JPEG bytes (decoded where they are to go).
+template <typename UseBmp, typename UseJpeg>
+PictureProblem DecodePictureFile(const std::string& path, UseBmp bmp, UseJpeg jpeg) {
   const FileBytes file = ReadPictureFile(path);
   if (file.problem != PictureProblem::None) {
     return file.problem;
   }
-  const std::vector<std::uint8_t>& bytes = file.bytes;
-  switch (FormatOf(bytes)) {
+  switch (FormatOf(file.bytes)) {
     case PictureFormat::Bmp: {
-      DecodedPicture bmp = DecodeBmp(bytes);
-      if (bmp.image) {
-        image = std::move(*bmp.image);
+      DecodedPicture decoded = DecodeBmp(file.bytes);
+      if (decoded.image) {
+        bmp(*decoded.image);
       }
-      return bmp.problem;
+      return decoded.problem;
     }
     case PictureFormat::Jpeg:
-      return DecodeJpegInto(bytes, image);
+      return jpeg(file.bytes);
     case PictureFormat::Unknown:
       break;
   }
   return PictureProblem::NotPicture;
 }
 
+}  // namespace
+
+PictureProblem LoadImageFileInto(const std::string& path, Image& image) {
+  return DecodePictureFile(
+      path, [&](Image& decoded) { image = std::move(decoded); },
+      [&](const std::vector<std::uint8_t>& bytes) { return DecodeJpegInto(bytes, image); });
+}
+
 PictureProblem DrawImageFileOpaque(const std::string& path, PixelView target, std::int64_t x,
                                    std::int64_t y) {
-  const FileBytes file = ReadPictureFile(path);
-  if (file.problem != PictureProblem::None) {
-    return file.problem;
-  }
-  const std::vector<std::uint8_t>& bytes = file.bytes;
-  switch (FormatOf(bytes)) {
-    case PictureFormat::Bmp: {
-      const DecodedPicture bmp = DecodeBmp(bytes);
-      if (bmp.image) {
-        BlitOpaque(target, *bmp.image, x, y);
-      }
-      return bmp.problem;
-    }
-    case PictureFormat::Jpeg:
-      return DecodeJpegOnto(bytes, target, x, y);
-    case PictureFormat::Unknown:
-      break;
-  }
-  return PictureProblem::NotPicture;
+  return DecodePictureFile(
+      path, [&](const Image& decoded) { BlitOpaque(target, decoded, x, y); },
+      [&](const std::vector<std::uint8_t>& bytes) { return DecodeJpegOnto(bytes, target, x, y); });
 }
 
 DecodedPicture LoadImageFile(const std::string& path) {

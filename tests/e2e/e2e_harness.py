@@ -28,6 +28,18 @@ GREEN = (0, 255, 0)  # "Continue" under the pointer
 RED = (255, 0, 0)    # "Reset" and "= EXIT =" under the pointer
 
 
+def end_process(process, patience=10):
+    """Asks a helper process (a display server, a compositor, a recorder) to end, and kills it when
+    it has not ended after `patience` seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=patience)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class ScenarioFailure(Exception):
     pass
 
@@ -202,13 +214,8 @@ class Session:
     def __exit__(self, *exception):
         for game in self.games:
             game.stop()
-        if self.server and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        if self.server:
+            end_process(self.server)
         if exception[0] is None or os.environ.get("QUORVANE_E2E_KEEP") != "1":
             shutil.rmtree(self.work_folder, ignore_errors=True)
         else:
@@ -407,3 +414,16 @@ def run_scenario(scenario, extra_tools=()):
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)
     print("PASS")
+
+
+def run_scenario_table(scenarios, usage, leading):
+    """Runs from a script's main the scenario that its arguments name: `leading` arguments handed to
+    the scenario, then the scenario's name, then the display size as WIDTHxHEIGHT."""
+    def main(arguments):
+        check(len(arguments) == leading + 2 and arguments[leading] in scenarios, usage)
+        name, size = arguments[leading], arguments[leading + 1]
+        width, height = (int(part) for part in size.split("x"))
+        with Session(width, height) as session:
+            scenarios[name](session, *arguments[:leading])
+
+    run_scenario(main)

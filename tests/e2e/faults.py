@@ -33,8 +33,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, Session, check,  # noqa: E402
-                         read_progress, run_scenario, wait_until)
+from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, check,  # noqa: E402
+                         read_progress, run_scenario_table, wait_until)
 from play_through import Board, form_level, make_folder  # noqa: E402
 
 KILL_ROUNDS = 3
@@ -255,13 +255,5 @@ SCENARIOS = {"signals": signals, "focus-and-close": focus_and_close, "kill-loop"
              "display-lost": display_lost}
 
 
-def main(arguments):
-    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
-    executable, built_game_folder, name, size = arguments
-    width, height = (int(part) for part in size.split("x"))
-    with Session(width, height) as session:
-        SCENARIOS[name](session, executable, built_game_folder)
-
-
 if __name__ == "__main__":
-    run_scenario(main)
+    run_scenario_table(SCENARIOS, __doc__, leading=2)

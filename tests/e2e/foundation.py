@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import ScenarioFailure, Session, check, run_scenario  # noqa: E402
+from e2e_harness import ScenarioFailure, check, run_scenario_table  # noqa: E402
 import picture_fixture  # noqa: E402
 
 ENDING_DEADLINE = 10.0
@@ -121,13 +121,5 @@ SCENARIOS = {"window-and-picture": window_and_picture, "escape": escape, "sigter
              "no-display": no_display, "unreachable-display": unreachable_display}
 
 
-def main(arguments):
-    check(len(arguments) == 3 and arguments[1] in SCENARIOS, __doc__)
-    executable, name, size = arguments
-    width, height = (int(part) for part in size.split("x"))
-    with Session(width, height) as session:
-        SCENARIOS[name](session, executable)
-
-
 if __name__ == "__main__":
-    run_scenario(main)
+    run_scenario_table(SCENARIOS, __doc__, leading=1)

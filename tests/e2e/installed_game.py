@@ -30,8 +30,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (CONTINUE_TOP, ScenarioFailure, Session, check, read_progress,  # noqa: E402
-                         run_scenario, wait_until)
+from e2e_harness import (CONTINUE_TOP, ScenarioFailure, check, read_progress,  # noqa: E402
+                         run_scenario_table, wait_until)
 from editor_round_trip import make_level  # noqa: E402
 from play_through import Board, body_probe  # noqa: E402
 
@@ -514,13 +514,5 @@ SCENARIOS = {"play": play, "prepare": prepare, "edit": edit, "command-line": com
              "links": links}
 
 
-def main(arguments):
-    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
-    cmake, build_dir, name, size = arguments
-    width, height = (int(part) for part in size.split("x"))
-    with Session(width, height) as session:
-        SCENARIOS[name](session, cmake, build_dir)
-
-
 if __name__ == "__main__":
-    run_scenario(main)
+    run_scenario_table(SCENARIOS, __doc__, leading=2)

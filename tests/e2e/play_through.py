@@ -26,8 +26,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, Session, bmp_pixel,  # noqa: E402
-                         check, read_progress, run_scenario, wait_until)
+from e2e_harness import (CONTINUE_TOP, GREEN, LOWER_TOP, RED, bmp_pixel,  # noqa: E402
+                         check, read_progress, run_scenario_table, wait_until)
 from node_centres import node_centres  # noqa: E402
 
 # Two levels of three nodes in a row; the right-hand piece moves next to the left-hand one.
@@ -222,13 +222,5 @@ SCENARIOS = {"play-through": play_through, "reset-then-escape": reset_then_escap
              "rest-on-level": rest_on_level, "end-at-rest-on-level": end_at_rest_on_level}
 
 
-def main(arguments):
-    check(len(arguments) == 4 and arguments[2] in SCENARIOS, __doc__)
-    executable, built_game_folder, name, size = arguments
-    width, height = (int(part) for part in size.split("x"))
-    with Session(width, height) as session:
-        SCENARIOS[name](session, executable, built_game_folder)
-
-
 if __name__ == "__main__":
-    run_scenario(main)
+    run_scenario_table(SCENARIOS, __doc__, leading=2)

@@ -19,8 +19,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (CONTINUE_TOP, Session, check, read_progress, run_scenario,  # noqa: E402
-                         wait_until)
+from e2e_harness import (CONTINUE_TOP, Session, check, end_process, read_progress,  # noqa: E402
+                         run_scenario, wait_until)
 from play_through import LEVELS, Board, body_probe, make_folder  # noqa: E402
 
 RATE = 48000  # the null sink's rate and the recording's
@@ -79,13 +79,7 @@ class SoundServer:
                    for block in listing.split("Sink Input #")[1:])
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         self.log.close()
 
 

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (DEFAULT_DEADLINE, ScenarioFailure, Screenshot, check,  # noqa: E402
-                         colours_match, run_scenario, wait_until)
+                         colours_match, end_process, run_scenario, wait_until)
 from foundation import expected_picture_pixels  # noqa: E402
 import picture_fixture  # noqa: E402
 
@@ -73,13 +73,8 @@ class Compositor:
         return self
 
     def __exit__(self, *exception):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            end_process(self.process)
         if exception[0] is None or os.environ.get("QUORVANE_E2E_KEEP") != "1":
             shutil.rmtree(self.folder, ignore_errors=True)
         else:

@@ -3,7 +3,6 @@
 // the prove key, and the editor's lines kept off the piece under the pointer.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -26,6 +25,7 @@
 #include "platform/headless/headless.h"
 #include "tests/editor/editor_script.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/process_limits.h"
 
 namespace {
 
@@ -187,16 +187,6 @@ TEST(LevelMakerTest, AFileSizeLimitDuringAnEditIsAnErrorMessageAndTheEditIsKept)
   const GridCell edited{7, 4};
   EXPECT_EQ(Editor.level.picture[edited], FreeNode) << "the edit is kept";
   EXPECT_GE(messages.size(), 6u) << "the editor went on drawing after the failed write";
-}
-
-// The number of a process that has ended.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) {
-    _exit(0);
-  }
-  waitpid(child, nullptr, 0);
-  return child;
 }
 
 TEST(LevelMakerTest, StaleRecoveryTemporariesOfEndedEditorsAreRemovedAtStart) {

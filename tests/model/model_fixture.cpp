@@ -25,11 +25,8 @@ void ModelTest::TearDown() {
 
 void SetUpBoard(const std::vector<PieceRecord>& pieces, const std::vector<GridCell>& extraNodes) {
   std::vector<GridCell> nodes = extraNodes;
-  for (const PieceRecord& piece : pieces) {
-    if (piece.column >= 0 && piece.column < GridColumns && piece.row >= 0 && piece.row < GridRows) {
-      nodes.push_back({piece.column, piece.row});
-    }
-  }
+  const std::vector<GridCell> underPieces = NodesUnder(pieces);
+  nodes.insert(nodes.end(), underPieces.begin(), underPieces.end());
   WriteBytes("levels/puzzle_1", LevelFileBytes(nodes, pieces));
   LevelProgress = 1;
   SetUpLevelModel();

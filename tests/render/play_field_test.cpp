@@ -93,11 +93,7 @@ class PlayFieldTest : public testing::Test {
   }
 
   void LoadBoard(const std::vector<PieceRecord>& pieces) {
-    std::vector<GridCell> nodes;
-    for (const PieceRecord& piece : pieces) {
-      nodes.push_back({piece.column, piece.row});
-    }
-    WriteBytes(LevelFilePath(1), LevelFileBytes(nodes, pieces));
+    WriteBytes(LevelFilePath(1), LevelFileBytes(NodesUnder(pieces), pieces));
     LevelProgress = 1;
     LevelCount = 1;
     SetUpLevelModel();

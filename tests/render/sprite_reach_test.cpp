@@ -74,11 +74,7 @@ class SpriteReachTest : public testing::Test {
   // on a black screen, and gives the box of what was drawn.
   std::optional<PixelBox> Drawn(const std::vector<PieceRecord>& pieces,
                                 std::optional<GridCell> ringAt = std::nullopt) {
-    std::vector<GridCell> nodes;
-    for (const PieceRecord& piece : pieces) {
-      nodes.push_back({piece.column, piece.row});
-    }
-    WriteBytes(LevelFilePath(1), LevelFileBytes(nodes, pieces));
+    WriteBytes(LevelFilePath(1), LevelFileBytes(NodesUnder(pieces), pieces));
     LevelProgress = 1;
     LevelCount = 1;
     SetUpLevelModel();

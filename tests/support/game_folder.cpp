@@ -39,6 +39,16 @@ TemporaryGameFolder::~TemporaryGameFolder() {
   std::filesystem::current_path(previous_, ignored);
 }
 
+std::vector<GridCell> NodesUnder(const std::vector<PieceRecord>& pieces) {
+  std::vector<GridCell> nodes;
+  for (const PieceRecord& piece : pieces) {
+    if (piece.column >= 0 && piece.column < GridColumns && piece.row >= 0 && piece.row < GridRows) {
+      nodes.push_back({piece.column, piece.row});
+    }
+  }
+  return nodes;
+}
+
 std::vector<std::uint8_t> LevelFileBytes(const std::vector<GridCell>& nodes,
                                          const std::vector<PieceRecord>& pieces) {
   std::vector<std::uint8_t> bytes(150, 0);

@@ -47,6 +47,8 @@ struct PieceRecord {
   std::int64_t mask;
 };
 
+// The positions of the pieces that lie on the grid: a node under each such piece.
+std::vector<GridCell> NodesUnder(const std::vector<PieceRecord>& pieces);
 // Bytes of a level file: node cells for the given positions, the piece count, then the records.
 std::vector<std::uint8_t> LevelFileBytes(const std::vector<GridCell>& nodes,
                                          const std::vector<PieceRecord>& pieces);

@@ -2,6 +2,7 @@
 #include "tests/support/process_limits.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -61,4 +62,13 @@ int CountLines(const std::string& text, const std::string& line) {
     count += each == line;
   }
   return count;
+}
+
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) {
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  return child;
 }

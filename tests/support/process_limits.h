@@ -1,8 +1,9 @@
 // process_limits.h: faults a test can bring about in its own process: a full disk (a file-size
-// limit), and standard error read back.
+// limit), standard error read back, and the number of a process that has ended.
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <string>
@@ -37,6 +38,9 @@ class StandardErrorCapture {
   int savedDescriptor_ = -1;
   std::string text_;
 };
+
+// A process number that no process has: that of a child that has ended and been waited for.
+pid_t EndedProcess();
 
 // How many times `line` occurs as a whole line in `text`.
 int CountLines(const std::string& text, const std::string& line);

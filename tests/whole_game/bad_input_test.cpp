@@ -177,16 +177,6 @@ void EachSound(const std::function<void(const fs::path&)>& change) {
   change("sfx/2.wav");
 }
 
-// A process number that no process has: a child that has ended and been waited for.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) {
-    _exit(0);
-  }
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 
 // ---- Constraints of the run
