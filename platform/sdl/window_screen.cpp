@@ -242,6 +242,7 @@ bool ShowFrame() {
   PresentFrame(outcome);
   TraceFramePresented(ShownDrawCount());
   StartSoundOnceFrameShown();
+  PresentFirstFrameAgainThroughSharedMemory(GameWindow);
   return true;
 }
 

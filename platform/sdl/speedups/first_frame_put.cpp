@@ -10,6 +10,8 @@
 namespace {
 
 bool FirstFramePut = false;
+bool SentThroughConnection = false;
+bool SentAgain = false;
 
 // The window's X image in SDL's software renderer is in the visual's own pixel layout; an image
 // described the same way from the same pixels puts exactly what SDL's shared image would.
@@ -61,6 +63,15 @@ bool PutFirstFrameThroughConnection(SDL_Renderer* renderer, SDL_Window* window) 
   }
   SDL_RenderFlush(renderer);
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  return surface && surface->pixels &&
-         PutSurface(system.info.x11.display, system.info.x11.window, *surface);
+  SentThroughConnection = surface && surface->pixels &&
+                          PutSurface(system.info.x11.display, system.info.x11.window, *surface);
+  return SentThroughConnection;
+}
+
+void PresentFirstFrameAgainThroughSharedMemory(SDL_Window* window) {
+  if (SentThroughConnection && !SentAgain) {
+    SentAgain = true;
+    // The window surface still holds the frame just shown: nothing has drawn since.
+    SDL_UpdateWindowSurface(window);
+  }
 }

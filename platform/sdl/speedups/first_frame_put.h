@@ -7,8 +7,10 @@
 // server, which in a virtual machine cost the first present 30-105 ms (8 MB at 1920 x 1080; the
 // second present of the same segment, 0.7 ms), all of it while the game waits. Sent as an
 // ordinary XPutImage, the same pixels travel through the socket and the server reads them with
-// its own copy: 20-43 ms for the first frame, on the same machine. Later frames are presented by
-// SDL as before, and pay the server's first touch of the areas they send.
+// its own copy: 20-43 ms for the first frame, on the same machine. Once the first frame is shown,
+// SDL presents the same frame again through the shared memory, so that the server's first touch of
+// the segment comes while the title stands rather than at the first frame of a level; from then on
+// every frame is presented by SDL as before.
 //
 // Worth: see the frame harness's first-paint figures in the commit that added it.
 // Off: QUORVANE_SDL_PLAIN=firstput. Unnecessary once the X server maps the segment populated, or
@@ -23,3 +25,6 @@
 // later frame, with the speed-up off, and where the window is not an X11 window drawn by the
 // software renderer, leaving the present to SDL.
 bool PutFirstFrameThroughConnection(SDL_Renderer* renderer, SDL_Window* window);
+// Called after every frame shown: after the first frame that went through the connection, has SDL
+// present the same pixels again through its shared memory (nothing on the screen changes), once.
+void PresentFirstFrameAgainThroughSharedMemory(SDL_Window* window);
