@@ -37,10 +37,6 @@ void BackendCloseCanvas(int spriteId, bool keep);
 // code stores a copy.
 bool BackendKeepsCapture(int spriteId, const Image& canvas);
 void BackendClearScreen(Rgb colour);
-// Whether a composition whose first drawing is an opaque picture over the whole canvas skips the
-// black pass before it (the picture writes every pixel, so the pass changes nothing): the SDL
-// backend's speed-up "black", always on in the headless backend.
-bool BackendSkipsCoveredBlackPass();
 // Whether pictures are decoded into memory advised for huge pages (raster/huge_pages.h): the SDL
 // backend's speed-up "hugepictures"; off in the headless backend. Asked before the first picture
 // is decoded, which may be before the platform starts.

@@ -45,7 +45,7 @@ had spent by its first frame, which varies far less than times on a loaded machi
 the game and the floor and ends them at their first frame, seconds instead of minutes); --size sets
 the display's size (1920x1080 unless given).
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate, black,
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate,
 hugepictures, firstput, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
@@ -92,7 +92,7 @@ DEADLINE = 30.0
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
 SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
-             "populate", "black", "hugepictures",
+             "populate", "hugepictures",
              "firstput")
 
 
@@ -568,11 +568,15 @@ def main():
             plain_runs = {name: [] for name in speed_ups}
             with Display(window_manager) as display:
                 for run in range(arguments.runs if arguments.first_paint else 0):
-                    game_runs.append(first_paint_alone(display, [executable], folder, extra))
-                    for name in speed_ups:
-                        plain_runs[name].append(first_paint_alone(
-                            display, [executable], folder, dict(extra, QUORVANE_SDL_PLAIN=name)))
-                    floor_runs.append(first_paint_alone(display, [floor, picture], work, {}))
+                    # The starting order turns by one each run, so that no variant always follows
+                    # the same one (the first start after another program's end runs slower).
+                    starts = [(game_runs, [executable], folder, extra)]
+                    starts += [(plain_runs[name], [executable], folder,
+                                dict(extra, QUORVANE_SDL_PLAIN=name)) for name in speed_ups]
+                    starts.append((floor_runs, [floor, picture], work, {}))
+                    turn = run % len(starts)
+                    for runs, command, cwd, environment in starts[turn:] + starts[:turn]:
+                        runs.append(first_paint_alone(display, command, cwd, environment))
                     print(f"  {window_manager} run {run + 1}: game first paint "
                           f"{game_runs[-1]['first paint ms']:.0f} ms, floor "
                           f"{floor_runs[-1]['first paint ms']:.0f} ms", file=sys.stderr)

@@ -56,17 +56,6 @@ const PixelView* Canvas() {
   return &Open.canvas;
 }
 
-// The first drawing of a composition is an opaque picture that covers the whole canvas: it writes
-// every pixel, so the black pass it would follow is left out (a screen-sized pass over memory that
-// is touched for the first time on the title).
-void SkipBlackUnder(const Image& image, std::int64_t x, std::int64_t y) {
-  const bool covers = x <= 0 && y <= 0 && x + image.width >= Open.canvas.width &&
-                      y + image.height >= Open.canvas.height;
-  if (Open.open && Open.blackPending && covers && BackendSkipsCoveredBlackPass()) {
-    Open.blackPending = false;
-  }
-}
-
 // A sprite whose pixels the backend keeps (a capture the SDL backend holds) has a size but no
 // CPU pixels: it can be drawn on the screen, and draws nothing into a later composition.
 bool HasPixels(const Image& image) {
@@ -142,9 +131,6 @@ void DrawSpriteOpaque(int spriteId, std::int64_t x, std::int64_t y) {
   const Image* image = FindSprite(spriteId);
   if (!image) {
     return;
-  }
-  if (HasPixels(*image)) {
-    SkipBlackUnder(*image, x, y);
   }
   if (const PixelView* canvas = Canvas()) {
     if (HasPixels(*image)) {

@@ -29,10 +29,6 @@ bool BackendKeepsCapture(int, const Image&) {
   return false;
 }
 
-bool BackendSkipsCoveredBlackPass() {
-  return true;
-}
-
 bool BackendWantsHugePicturePages() {
   return false;
 }

@@ -211,13 +211,6 @@ void BackendForgetSprite(int spriteId) {
   }
 }
 
-// Worth: see the frame harness's first-paint figures in the commit that added it. The title's
-// picture covers the screen at 1920 x 1080 and below, so its composition skips a screen-sized pass.
-// Off: QUORVANE_SDL_PLAIN=black.
-bool BackendSkipsCoveredBlackPass() {
-  return SpeedUpOn(SpeedUp::CoveredBlackPass);
-}
-
 // Worth and reasons: platform/raster/huge_pages.h and the commit that added it.
 // Off: QUORVANE_SDL_PLAIN=hugepictures.
 bool BackendWantsHugePicturePages() {

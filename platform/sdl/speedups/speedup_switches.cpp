@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> SwitchNames = {
-    "hugepages", "pump", "pointer",  "present", "rest",         "areas",
-    "sound",     "bus",  "populate", "black",   "hugepictures", "firstput"};
+constexpr std::array<const char*, 11> SwitchNames = {
+    "hugepages", "pump", "pointer",  "present",      "rest",    "areas",
+    "sound",     "bus",  "populate", "hugepictures", "firstput"};
 static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::FirstFramePut) + 1,
               "one name for each speed-up");
 

@@ -16,7 +16,6 @@ enum class SpeedUp {
   SoundAfterFirstFrame,    // "sound": the audio engine starts after the first frame is shown
   NoBusLaunch,             // "bus": no session bus is launched for SDL where none is named
   PopulatedWindowSurface,  // "populate": the window surface is mapped in one step, not page by page
-  CoveredBlackPass,        // "black": no black pass under an opaque picture covering a composition
   HugePictures,            // "hugepictures": decoded pictures on huge pages
   FirstFramePut,           // "firstput": the first frame goes through the X connection
 };
