@@ -5,6 +5,12 @@
 // virtual machine the first touch of a small page is dear: on the development machine writing
 // 8 MB of fresh small pages cost about 25 ms of CPU, of huge pages under 1 ms. Advised for huge
 // pages, the same memory faults about four times.
+//
+// Worth: CPU spent by the game's first frame, without / with, 1.06 [0.93-1.21] with no window
+// manager and 1.21 [0.98-1.31] under openbox at 1920 x 1080, 1.14 [1.08-1.32] and 1.35 [1.25-1.57]
+// at 1280 x 720 (`frame_harness.py --first-paint --without hugepictures`, 7 and 5 runs, commit
+// 80650b2). Only the whole huge pages inside the C library's block are advised: 4 or 6 of a
+// picture's 8 MB.
 #pragma once
 
 #include <cstdint>

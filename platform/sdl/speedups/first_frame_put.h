@@ -12,7 +12,11 @@
 // the segment comes while the title stands rather than at the first frame of a level; from then on
 // every frame is presented by SDL as before.
 //
-// Worth: see the frame harness's first-paint figures in the commit that added it.
+// Worth: the first paint at 1920 x 1080 with no window manager, without / with, 1.21 [0.71-1.45],
+// 1.24 [0.59-1.76] and 1.39 [1.06-2.21] in three harness runs of 7; under openbox 1.06
+// [0.65-1.51] and 1.20 [0.78-1.59]; none at 1280 x 720 (0.98-1.02), where the image is 3.5 MB.
+// The socket's copy costs the game about a tenth more CPU by its first frame (0.86-0.95)
+// (`frame_harness.py --first-paint --without firstput`, commit 80650b2).
 // Off: QUORVANE_SDL_PLAIN=firstput. Unnecessary once the X server maps the segment populated, or
 // the machine's page faults are cheap.
 #pragma once

@@ -10,7 +10,11 @@
 // would start one that outlives the game). Naming that usual place makes the library try it and
 // give up at once when nothing listens there.
 //
-// Worth: see the head of the frame harness's first-paint table in this file's commit.
+// Worth: CPU spent by the first frame, without / with, 1.10 [1.01-1.28] with no window manager and
+// 1.10 [0.95-1.22] under openbox at 1920 x 1080, 1.07 and 1.12 at 1280 x 720; the first paint
+// 1.08 [0.79-1.33] and 1.05 [0.55-1.33], within the spread of a machine loaded many times over
+// (medians [lowest-highest] of 7 and 5 runs, `frame_harness.py --first-paint --without bus`,
+// commit 80650b2).
 // Off: QUORVANE_SDL_PLAIN=bus. Unnecessary once the bus library stops launching a bus for a client
 // that only asks for one in passing.
 #pragma once

@@ -7,7 +7,10 @@
 // trap at a time; in a virtual machine each trap is dear. Asking the kernel to map the whole
 // segment at once does the same work without the traps. The pixels stay as SDL made them.
 //
-// Worth: see the frame harness's first-paint figures in this file's commit.
+// Worth: CPU spent by the first frame, without / with, 1.08 [0.91-1.11] with no window manager and
+// 1.15 [0.91-1.23] under openbox at 1920 x 1080, 1.04 and 1.08 at 1280 x 720; the first paint
+// moves within its spread (`frame_harness.py --first-paint --without populate`, 7 and 5 runs,
+// commit 80650b2). Writing 8 MB of fresh shared memory alone: 24 -> 15 ms of CPU.
 // Off: QUORVANE_SDL_PLAIN=populate. Unnecessary once SDL maps its window image populated, or the
 // kernel backs shared memory with huge pages.
 #pragma once
