@@ -165,7 +165,7 @@ std::vector<Board> UnformableShippedLevels() {
     }
     board[*first] &= ~2;
     board[*last] &= ~16;
-    if (!CountingRefusal(board) && ProveArrangements(board, 1).solutions == 0) {
+    if (CountingCheck(board) && ProveArrangements(board, 1).solutions == 0) {
       boards.push_back(board);
     }
   }
@@ -184,7 +184,7 @@ void ProveNoArrangement(benchmark::State& state) {
       state,
       [&] {
         for (const Board& board : boards) {
-          if (!CountingRefusal(board)) {
+          if (CountingCheck(board)) {
             benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions);
           }
         }
@@ -194,7 +194,7 @@ void ProveNoArrangement(benchmark::State& state) {
         slowest = 0;
         for (const Board& board : boards) {
           slowest = std::max(slowest, MillisecondsOf([&] {
-                               if (QuickRefusal(board)) {
+                               if (!QuickCheck(board)) {
                                  ++refused;
                                } else {
                                  benchmark::DoNotOptimize(ProveArrangements(board, 1).solutions);

@@ -22,101 +22,118 @@ bool IsFolder(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-std::string CheckGameFolder(const std::string& folder) {
+Outcome<> CheckGameFolder(const std::string& folder) {
   if (!IsFolder(folder)) {
-    return folder + " is not a folder";
+    return Outcome<>::Failed(folder + " is not a folder");
   }
   if (!IsFolder((std::filesystem::path(folder) / "levels").string())) {
-    return folder + " holds no levels/ folder: it is not a game folder";
+    return Outcome<>::Failed(folder + " holds no levels/ folder: it is not a game folder");
   }
-  return "";
+  return {};
 }
 
 // A level file named on the command line, made absolute now: the editor enters the game folder
 // before it reads it.
-std::string CheckLevelFile(const std::string& path, std::string& absolute) {
+Outcome<std::string> AbsoluteLevelFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    return path + " does not exist";
+    return Outcome<std::string>::Failed(path + " does not exist");
   }
   if (!std::filesystem::is_regular_file(path, error)) {
-    return path + " is not a level source or level file";
+    return Outcome<std::string>::Failed(path + " is not a level source or level file");
   }
-  absolute = std::filesystem::absolute(path, error).lexically_normal().string();
-  return error ? path + ": " + error.message() : "";
+  std::string absolute = std::filesystem::absolute(path, error).lexically_normal().string();
+  if (error) {
+    return Outcome<std::string>::Failed(path + ": " + error.message());
+  }
+  return absolute;
 }
 
 // The second argument: a level number, or any other word as the path of a level file.
-void ReadLevelArgument(const std::string& argument, EditorArguments& parsed) {
+Outcome<> ReadLevelArgument(const std::string& argument, EditorArguments& parsed) {
   if (IsDigits(argument) || argument.empty()) {
     if (!IsLevelNumber(argument)) {
-      parsed.error = "the level number must be a whole number from 1 to " +
-                     std::to_string(HighestLevelNumber) + ", not \"" + argument + "\"";
-      return;
+      return Outcome<>::Failed("the level number must be a whole number from 1 to " +
+                               std::to_string(HighestLevelNumber) + ", not \"" + argument + "\"");
     }
     parsed.level = std::stoll(argument);
-    return;
+    return {};
   }
-  parsed.error = CheckLevelFile(argument, parsed.file);
+  Outcome<std::string> file = AbsoluteLevelFile(argument);
+  if (!file) {
+    return Outcome<>::Failed(file.reason());
+  }
+  parsed.file = std::move(*file);
+  return {};
 }
 
-// Splits options from the folder and level words; "--" ends the options.
-std::vector<std::string> TakeOptions(const std::vector<std::string>& arguments,
-                                     EditorArguments& parsed) {
+// The folder and level words, apart from the options; "--" ends the options.
+struct Words {
   std::vector<std::string> words;
+  std::string firstUnknownOption;  // empty when every option is known
+};
+
+Words TakeOptions(const std::vector<std::string>& arguments, EditorArguments& parsed) {
+  Words taken;
   bool optionsEnded = false;
   for (const std::string& argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      words.push_back(argument);
+      taken.words.push_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
       parsed.help = true;
     } else if (argument == "--version") {
       parsed.version = true;
-    } else if (parsed.error.empty()) {
-      parsed.error = "unknown option " + argument + " (--help lists the options)";
+    } else if (taken.firstUnknownOption.empty()) {
+      taken.firstUnknownOption = argument;
     }
   }
-  return words;
+  return taken;
 }
 
-}  // namespace
-
-EditorArguments ParseEditorArguments(const std::vector<std::string>& arguments) {
-  EditorArguments parsed;
-  const std::vector<std::string> words = TakeOptions(arguments, parsed);
-  if (parsed.help || parsed.version) {
-    parsed.error.clear();
-    return parsed;
-  }
-  if (!parsed.error.empty()) {
-    return parsed;
-  }
+// The folder and level words once the options are known to be good.
+Outcome<EditorArguments> ReadWords(const std::vector<std::string>& words, EditorArguments parsed) {
   if (words.size() > 2) {
-    parsed.error = "too many arguments (--help lists them)";
-    return parsed;
+    return Outcome<EditorArguments>::Failed("too many arguments (--help lists them)");
   }
   // A single word naming a file, not a folder, is a level to open in the current folder.
   std::error_code error;
   if (words.size() == 1 && std::filesystem::is_regular_file(words[0], error)) {
-    parsed.error = CheckLevelFile(words[0], parsed.file);
-    if (parsed.error.empty()) {
-      parsed.error = CheckGameFolder(parsed.folder);
+    Outcome<std::string> file = AbsoluteLevelFile(words[0]);
+    if (!file) {
+      return Outcome<EditorArguments>::Failed(file.reason());
     }
+    parsed.file = std::move(*file);
+  } else {
+    if (!words.empty()) {
+      parsed.folder = words[0];
+    }
+    if (words.size() == 2) {
+      if (const Outcome<> level = ReadLevelArgument(words[1], parsed); !level) {
+        return Outcome<EditorArguments>::Failed(level.reason());
+      }
+    }
+  }
+  if (const Outcome<> gameFolder = CheckGameFolder(parsed.folder); !gameFolder) {
+    return Outcome<EditorArguments>::Failed(gameFolder.reason());
+  }
+  return parsed;
+}
+
+}  // namespace
+
+Outcome<EditorArguments> ParseEditorArguments(const std::vector<std::string>& arguments) {
+  EditorArguments parsed;
+  const Words taken = TakeOptions(arguments, parsed);
+  if (parsed.help || parsed.version) {
     return parsed;
   }
-  if (!words.empty()) {
-    parsed.folder = words[0];
+  if (!taken.firstUnknownOption.empty()) {
+    return Outcome<EditorArguments>::Failed("unknown option " + taken.firstUnknownOption +
+                                            " (--help lists the options)");
   }
-  if (words.size() == 2) {
-    ReadLevelArgument(words[1], parsed);
-    if (!parsed.error.empty()) {
-      return parsed;
-    }
-  }
-  parsed.error = CheckGameFolder(parsed.folder);
-  return parsed;
+  return ReadWords(taken.words, std::move(parsed));
 }
 
 std::string EditorUsage() {

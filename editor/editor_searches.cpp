@@ -48,10 +48,10 @@ std::string SaveComment(const Board& start) {
 
 void Store(const EditorLevel& level, const LevelSource& source) {
   const std::string comment = SaveComment(source.start);
-  const StoreResult stored = StoreLevel(Editor.levelNumber, source, comment);
+  const Outcome<StoredLevel> stored = StoreLevel(Editor.levelNumber, source, comment);
   const std::string levelFile = LevelFilePath(Editor.levelNumber);
-  if (!stored.levelFileWritten) {
-    SayMessage("Not saved: " + stored.error, MessageTone::Bad);
+  if (!stored) {
+    SayMessage("Not saved: " + stored.reason(), MessageTone::Bad);
     return;
   }
   // The game plays the level from now on, whatever became of its source.
@@ -59,8 +59,9 @@ void Store(const EditorLevel& level, const LevelSource& source) {
   Editor.openedFile.clear();
   // The folder's count grows by the new level, counted as the game counts it.
   CountLevelFiles();
-  if (!stored.sourceWritten) {
-    SayMessage("Saved " + levelFile + ", but not its source: " + stored.error, MessageTone::Bad);
+  if (!stored->source) {
+    SayMessage("Saved " + levelFile + ", but not its source: " + stored->source.reason(),
+               MessageTone::Bad);
     return;
   }
   SayMessage("Saved as " + levelFile, MessageTone::Good);
@@ -91,8 +92,9 @@ void TakeVerdict(const EditorLevel& level, const SaveVerdict& verdict, bool conf
 void FindPictureOfOpenedLevel() {
   const Board start = StartOf(Editor.level);
   // A start that counting or deduction refuses has no picture to look for.
-  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
-    SayMessage("No arrangement forms this start: " + *why + "; the picture is the start as it is",
+  if (const Outcome<> formable = QuickCheckInBareWords(start); !formable) {
+    SayMessage("No arrangement forms this start: " + formable.reason() +
+                   "; the picture is the start as it is",
                MessageTone::Bad);
     return;
   }
@@ -129,8 +131,8 @@ void GenerateTyped() {
                MessageTone::Bad);
     return;
   }
-  if (const std::optional<std::string> problem = GenerationProblem(pieces)) {
-    SayMessage("Not generated: " + *problem, MessageTone::Bad);
+  if (const Outcome<> size = GenerationCheck(pieces); !size) {
+    SayMessage("Not generated: " + size.reason(), MessageTone::Bad);
     return;
   }
   const EditorLevel level = Editor.level;
@@ -161,9 +163,9 @@ void SaveAction(bool confirmed) {
   }
   const EditorLevel level = Editor.level;
   // A level that counting or deduction refuses is answered at once, before any search.
-  if (const std::optional<std::string> why = QuickRefusal(StartOf(level));
-      why && !PieceMasks(StartOf(level)).empty()) {
-    SayMessage("Not saved: " + *why, MessageTone::Bad);
+  if (const Outcome<> formable = QuickCheck(StartOf(level));
+      !formable && !PieceMasks(StartOf(level)).empty()) {
+    SayMessage("Not saved: " + formable.reason(), MessageTone::Bad);
     return;
   }
   StartSearch("Checking the level before saving",
@@ -207,9 +209,9 @@ void Judge(const Board& start, const Board& picture, bool asked) {
   Editor.summarisedStart = start;
   Editor.summary = {};
   Editor.steppedMark.reset();
-  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
+  if (const Outcome<> formable = QuickCheckInBareWords(start); !formable) {
     Editor.summary.uniqueness = Uniqueness::None;
-    Editor.summary.refusal = *why;
+    Editor.summary.refusal = formable.reason();
     SayVerdict(Editor.summary, asked);
     return;
   }

@@ -68,9 +68,7 @@ void TakeOpenedLevel(const EditorLevel& level) {
 
 // Says how the level was opened, and looks for its formed picture when it came without one.
 void ReportOpened(const OpenedLevel& opened, const std::string& what) {
-  if (!opened.error.empty()) {
-    SayMessage(opened.error, MessageTone::Bad);
-  } else if (!opened.note.empty()) {
+  if (!opened.note.empty()) {
     SayMessage(opened.note, MessageTone::Bad);
   } else {
     SayMessage((opened.level ? "Opened " : "New ") + what, MessageTone::Plain);
@@ -133,23 +131,29 @@ void SayMessage(std::string message, MessageTone tone) {
 }
 
 void OpenLevelInEditor(std::int64_t levelNumber) {
-  const OpenedLevel opened = OpenLevel(levelNumber);
+  const Outcome<OpenedLevel> opened = OpenLevel(levelNumber);
   Editor.levelNumber = levelNumber;
   Editor.openedFile.clear();
-  TakeOpenedLevel(opened.level.value_or(EditorLevel{}));
-  ReportOpened(opened, "level " + std::to_string(levelNumber));
+  // A level that cannot be read leaves an empty one in its place, under its number.
+  if (!opened) {
+    TakeOpenedLevel(EditorLevel{});
+    SayMessage(opened.reason(), MessageTone::Bad);
+    return;
+  }
+  TakeOpenedLevel(opened->level.value_or(EditorLevel{}));
+  ReportOpened(*opened, "level " + std::to_string(levelNumber));
 }
 
 void OpenFileInEditor(const std::string& path) {
-  const OpenedLevel opened = OpenLevelAt(path);
-  if (!opened.level) {
-    SayMessage(opened.error, MessageTone::Bad);
+  const Outcome<OpenedLevel> opened = OpenLevelAt(path);
+  if (!opened) {
+    SayMessage(opened.reason(), MessageTone::Bad);
     return;
   }
   Editor.levelNumber = LevelCount + 1;
   Editor.openedFile = path;
-  TakeOpenedLevel(*opened.level);
-  ReportOpened(opened, path + ": Ctrl+S adds it as level " + std::to_string(Editor.levelNumber));
+  TakeOpenedLevel(*opened->level);
+  ReportOpened(*opened, path + ": Ctrl+S adds it as level " + std::to_string(Editor.levelNumber));
 }
 
 void OfferUnsavedEdits() {

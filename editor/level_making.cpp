@@ -25,8 +25,8 @@ int LargestPieceCount() {
   return SafeAreaSize();
 }
 
-std::optional<std::string> GenerationProblem(int pieces) {
-  return GenerationSizeProblem(NodesForPieces(pieces), pieces);
+Outcome<> GenerationCheck(int pieces) {
+  return GenerationSizeCheck(NodesForPieces(pieces), pieces);
 }
 
 Outcome<> GenerateInto(EditorLevel& level, int pieces, std::uint32_t seed, SearchControl& control) {

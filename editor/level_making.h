@@ -17,8 +17,8 @@ Outcome<> ShuffleLevel(EditorLevel& level);
 
 // The most pieces a generated level may have: one on every position of the safe area.
 int LargestPieceCount();
-// Why no level of `pieces` pieces can be generated in the safe area; nothing when one can.
-std::optional<std::string> GenerationProblem(int pieces);
+// Done when a level of `pieces` pieces can be generated in the safe area; otherwise why not.
+Outcome<> GenerationCheck(int pieces);
 // A new picture of `pieces` pieces from `seed`, as the level tool's generator makes them (with two
 // spare nodes while the safe area has room), with its shuffled start; or says that none came from
 // the seed.

@@ -15,10 +15,8 @@ std::string LevelSourcePath(std::int64_t level) {
 
 namespace {
 
-OpenedLevel Failed(std::string error) {
-  OpenedLevel opened;
-  opened.error = std::move(error);
-  return opened;
+Outcome<OpenedLevel> Failed(std::string reason) {
+  return Outcome<OpenedLevel>::Failed(std::move(reason));
 }
 
 // Level files and sources are a few kilobytes; a file far larger is no level.
@@ -89,7 +87,7 @@ OpenedLevel FromBoard(const Board& start, std::string name) {
 
 }  // namespace
 
-OpenedLevel OpenLevel(std::int64_t level) {
+Outcome<OpenedLevel> OpenLevel(std::int64_t level) {
   const std::string sourcePath = LevelSourcePath(level);
   const std::string filePath = LevelFilePath(level);
   const WholeFile sourceRead = ReadWhole(sourcePath);
@@ -98,7 +96,7 @@ OpenedLevel OpenLevel(std::int64_t level) {
   const bool haveFile = fileRead.present;
   const std::string name = "Level " + std::to_string(level);
   if (!haveSource && !haveFile) {
-    return {};
+    return OpenedLevel{};
   }
   // A file that is not there reads as one that cannot be read; each is only looked at when present.
   const Outcome<LevelSource> parsed = ParseSource(sourcePath, sourceRead);
@@ -125,7 +123,7 @@ OpenedLevel OpenLevel(std::int64_t level) {
   return opened;
 }
 
-OpenedLevel OpenLevelAt(const std::string& path) {
+Outcome<OpenedLevel> OpenLevelAt(const std::string& path) {
   // Only a regular file: reading a pipe or a device could wait for ever.
   const WholeFile read = ReadWhole(path);
   if (!read.regular) {
@@ -148,11 +146,13 @@ OpenedLevel OpenLevelAt(const std::string& path) {
                                 : path + " is neither a level source nor a level file");
 }
 
-StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std::string& comment) {
-  StoreResult result;
+Outcome<StoredLevel> StoreLevel(std::int64_t level, const LevelSource& source,
+                                const std::string& comment) {
+  const auto notWritten = [](const std::string& path, const std::string& reason) {
+    return path + " could not be written (" + reason + ")";
+  };
   const auto failed = [&](const std::string& path, const std::string& reason) {
-    result.error = path + " could not be written (" + reason + ")";
-    return result;
+    return Outcome<StoredLevel>::Failed(notWritten(path, reason));
   };
   const std::vector<std::uint8_t> bytes = EncodeLevelFile(source.start);
   const std::string levelPath = LevelFilePath(level);
@@ -171,10 +171,9 @@ StoreResult StoreLevel(std::int64_t level, const LevelSource& source, const std:
     Discard(*sourceFile);
     return failed(levelPath, placed.reason());
   }
-  result.levelFileWritten = true;
+  // The game plays the new level from here on, whatever becomes of its source.
   if (const Outcome<> placed = PutInPlace(*sourceFile); !placed) {
-    return failed(sourcePath, placed.reason());
+    return StoredLevel{Outcome<>::Failed(notWritten(sourcePath, placed.reason()))};
   }
-  result.sourceWritten = true;
-  return result;
+  return StoredLevel{};
 }

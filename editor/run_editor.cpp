@@ -21,7 +21,12 @@
 
 int RunEditor(const std::vector<std::string>& arguments) {
   const ReportingAs editor("quorvane-editor");
-  const EditorArguments parsed = ParseEditorArguments(arguments);
+  const Outcome<EditorArguments> read = ParseEditorArguments(arguments);
+  if (!read) {
+    Report(read.reason());
+    return 2;
+  }
+  const EditorArguments& parsed = *read;
   if (parsed.help) {
     PrintOutput(EditorUsage());
     return 0;
@@ -29,10 +34,6 @@ int RunEditor(const std::vector<std::string>& arguments) {
   if (parsed.version) {
     PrintOutput(std::string("quorvane-editor ") + QuorvaneVersion + "\n");
     return 0;
-  }
-  if (!parsed.error.empty()) {
-    Report(parsed.error);
-    return 2;
   }
   // The game reads everything relative to its folder; so does the editor, through the same code.
   std::error_code error;

@@ -45,8 +45,8 @@ SaveVerdict JudgeSave(const EditorLevel& level, SearchControl* control) {
   if (PieceMasks(start).empty()) {
     return Refuse("Nothing to save: the level has no pieces");
   }
-  if (const std::optional<std::string> why = QuickRefusal(start)) {
-    return Refuse("Not saved: " + *why);
+  if (const Outcome<> formable = QuickCheck(start); !formable) {
+    return Refuse("Not saved: " + formable.reason());
   }
   const SolveResult result = ProveArrangements(start, 2, control);
   if (result.end != SearchEnd::Finished && result.solutions < 2) {

@@ -30,9 +30,9 @@ void PickTwo(const SolveResult& result, const Board& start, const Board& picture
 
 StartSummary SummariseStart(const Board& start, const Board& picture, SearchControl& control) {
   StartSummary summary;
-  if (const std::optional<std::string> why = QuickRefusalReason(start)) {
+  if (const Outcome<> formable = QuickCheckInBareWords(start); !formable) {
     summary.uniqueness = Uniqueness::None;
-    summary.refusal = *why;
+    summary.refusal = formable.reason();
     return summary;
   }
   // The fast proof tells how many arrangements there are; the difficulty is the solver's effort,

@@ -187,26 +187,28 @@ int NodesForPieces(int pieces) {
   return std::min(pieces + 2, SafeAreaSize());
 }
 
-std::optional<std::string> GenerationSizeProblem(int nodes, int pieces) {
+Outcome<> GenerationSizeCheck(int nodes, int pieces) {
   const int largest = SafeAreaSize();
   if (pieces < 2) {
-    return "a level needs at least 2 pieces";
+    return Outcome<>::Failed("a level needs at least 2 pieces");
   }
   if (pieces > largest) {
-    return std::to_string(pieces) + " pieces cannot fit: the safe area, the positions every " +
-           "display from " + DisplayName(SmallestDisplay) + " up shows whole, holds " +
-           std::to_string(largest) + ", so the largest level has " + std::to_string(largest) +
-           " pieces";
+    return Outcome<>::Failed(std::to_string(pieces) +
+                             " pieces cannot fit: the safe area, the positions every " +
+                             "display from " + DisplayName(SmallestDisplay) +
+                             " up shows whole, holds " + std::to_string(largest) +
+                             ", so the largest level has " + std::to_string(largest) + " pieces");
   }
   if (nodes < pieces) {
-    return "each of the " + std::to_string(pieces) + " pieces needs a node of its own, and " +
-           std::to_string(nodes) + " nodes are too few";
+    return Outcome<>::Failed("each of the " + std::to_string(pieces) +
+                             " pieces needs a node of its own, and " + std::to_string(nodes) +
+                             " nodes are too few");
   }
   if (nodes > largest) {
-    return std::to_string(nodes) + " nodes cannot fit: the safe area holds " +
-           std::to_string(largest) + " positions";
+    return Outcome<>::Failed(std::to_string(nodes) + " nodes cannot fit: the safe area holds " +
+                             std::to_string(largest) + " positions");
   }
-  return std::nullopt;
+  return {};
 }
 
 std::function<bool(GridCell)> ShapeArea(const Board& shape) {

@@ -9,6 +9,7 @@
 #include "level_library/board.h"
 #include "level_library/grade_aim.h"
 #include "level_library/search_control.h"
+#include "platform/system/outcome.h"
 
 struct GeneratorSettings {
   std::uint32_t seed = 1;
@@ -46,9 +47,10 @@ std::optional<GeneratedLevel> GenerateLevel(const GeneratorSettings& settings,
 // The nodes a level of `pieces` pieces is generated on when none are asked for: two spare nodes
 // when the safe area has room for them, else every position it holds.
 int NodesForPieces(int pieces);
-// Why no level of `pieces` pieces on `nodes` nodes can be generated in the safe area (too few
-// pieces, fewer nodes than pieces, more than it holds, naming the largest); nothing when one can.
-std::optional<std::string> GenerationSizeProblem(int nodes, int pieces);
+// Done when a level of `pieces` pieces on `nodes` nodes can be generated in the safe area;
+// otherwise why not (too few pieces, fewer nodes than pieces, more than it holds, naming the
+// largest).
+Outcome<> GenerationSizeCheck(int nodes, int pieces);
 // A generator area of exactly the nodes of `shape`: with `nodes` set to their count, the level
 // uses every one of them, so a level maker picks the shape and the generator the pieces.
 std::function<bool(GridCell)> ShapeArea(const Board& shape);

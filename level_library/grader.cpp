@@ -264,19 +264,14 @@ std::string GradeVerdict(const Grade& grade) {
   return "";
 }
 
-std::optional<std::string> DeductionContradiction(const Board& board) {
+Outcome<> DeductionCheck(const Board& board) {
   const SearchBoard search = MakeSearchBoard(board);
   Grader grader(search, nullptr, true);
   int armsToNothing = 0;
   DeductionState state = StartDeduction(search, armsToNothing);
   grader.Propagate(state, nullptr);
-  return state.contradiction;
-}
-
-std::optional<std::string> DeductionRefusal(const Board& board) {
-  const std::optional<std::string> contradiction = DeductionContradiction(board);
-  if (!contradiction) {
-    return std::nullopt;
+  if (state.contradiction) {
+    return Outcome<>::Failed(*state.contradiction);
   }
-  return "no arrangement forms it: " + *contradiction;
+  return {};
 }

@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "level_library/board.h"
 #include "level_library/deduction.h"
 #include "level_library/search_control.h"
+#include "platform/system/outcome.h"
 
 // The hardest kind of step a level needs, easiest first.
 enum class Tier { Singles, Subsets, WhatIf, Guess };
@@ -40,9 +40,7 @@ Grade GradeLevel(const Board& board, SearchControl* control = nullptr);
 // guessing", "no arrangement forms it: ..." or "not graded within the time".
 std::string GradeVerdict(const Grade& grade);
 
-// The contradiction deduction (singles, subsets and a matching of pieces to nodes) reaches on the
-// board without a search or a trial, in bare words; nothing when it reaches none. Takes
-// milliseconds.
-std::optional<std::string> DeductionContradiction(const Board& board);
-// The same as "no arrangement forms it: <why>".
-std::optional<std::string> DeductionRefusal(const Board& board);
+// Done unless deduction (singles, subsets and a matching of pieces to nodes) reaches a
+// contradiction on the board without a search or a trial; the reason is that contradiction in bare
+// words. Takes milliseconds.
+Outcome<> DeductionCheck(const Board& board);

@@ -21,7 +21,7 @@ std::string Count(int number, const char* one, const char* many) {
   return std::to_string(number) + " " + (number == 1 ? one : many);
 }
 
-std::optional<std::string> UnpairedArms(const Board& start) {
+Outcome<> PairedArms(const Board& start) {
   std::array<int, 64> arms{};
   for (int mask : PieceMasks(start)) {
     for (int bit : ArmBits) {
@@ -33,12 +33,13 @@ std::optional<std::string> UnpairedArms(const Board& start) {
     const int here = arms[static_cast<std::size_t>(bit)];
     const int there = arms[static_cast<std::size_t>(partner)];
     if (here != there) {
-      return Count(here, "piece has", "pieces have") + " a " + ArmDirectionsText(bit) +
-             " arm but " + Count(there, "piece has", "pieces have") + " a " +
-             ArmDirectionsText(partner) + " arm: every arm needs the opposite arm next door";
+      return Outcome<>::Failed(
+          Count(here, "piece has", "pieces have") + " a " + ArmDirectionsText(bit) + " arm but " +
+          Count(there, "piece has", "pieces have") + " a " + ArmDirectionsText(partner) +
+          " arm: every arm needs the opposite arm next door");
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 // The directions in which each node has a node next door.
@@ -55,7 +56,7 @@ std::vector<int> NodeRoom(const Board& start) {
   return room;
 }
 
-std::optional<std::string> PiecesWithoutRoom(const Board& start) {
+Outcome<> RoomForEveryPiece(const Board& start) {
   const std::vector<int> masks = PieceMasks(start);
   const std::vector<int> room = NodeRoom(start);
   // Smallest sets of directions first, so the reason names as few directions as it can.
@@ -73,34 +74,37 @@ std::optional<std::string> PiecesWithoutRoom(const Board& start) {
         nodes += (around & directions) == directions ? 1 : 0;
       }
       if (pieces > nodes) {
-        return Count(pieces, "piece has arms", "pieces have arms") + " pointing " +
-               ArmDirectionsText(directions) + " but " + Count(nodes, "node has", "nodes have") +
-               " neighbours there";
+        return Outcome<>::Failed(Count(pieces, "piece has arms", "pieces have arms") +
+                                 " pointing " + ArmDirectionsText(directions) + " but " +
+                                 Count(nodes, "node has", "nodes have") + " neighbours there");
       }
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> CountingRefusal(const Board& start) {
-  if (auto reason = UnpairedArms(start)) {
-    return reason;
+Outcome<> CountingCheck(const Board& start) {
+  if (Outcome<> paired = PairedArms(start); !paired) {
+    return paired;
   }
-  return PiecesWithoutRoom(start);
+  return RoomForEveryPiece(start);
 }
 
-std::optional<std::string> QuickRefusal(const Board& start) {
-  if (auto reason = CountingRefusal(start)) {
-    return reason;
+Outcome<> QuickCheck(const Board& start) {
+  if (Outcome<> counted = CountingCheck(start); !counted) {
+    return counted;
   }
-  return DeductionRefusal(start);
+  if (const Outcome<> deduced = DeductionCheck(start); !deduced) {
+    return Outcome<>::Failed("no arrangement forms it: " + deduced.reason());
+  }
+  return {};
 }
 
-std::optional<std::string> QuickRefusalReason(const Board& start) {
-  if (auto reason = CountingRefusal(start)) {
-    return reason;
+Outcome<> QuickCheckInBareWords(const Board& start) {
+  if (Outcome<> counted = CountingCheck(start); !counted) {
+    return counted;
   }
-  return DeductionContradiction(start);
+  return DeductionCheck(start);
 }

@@ -84,14 +84,15 @@ void WriteProgressFile() {
   }
   // Only the low 32 bits are stored; the conversion wraps. The file holds the old value or the new
   // one, never a part: a full disk or a read-only folder keeps the progress saved before.
-  if (CreateFileForWriting(ProgressFilePath)) {
+  Outcome<> saved = CreateFileForWriting(ProgressFilePath);
+  if (saved) {
     WriteInt32LittleEndian(static_cast<std::int32_t>(LevelProgress));
-    if (CloseFile()) {
-      return;
-    }
+    saved = CloseWrittenFile();
   }
-  SayOnce(std::string("progress could not be saved in ") + ProgressFilePath + " (" +
-          LastWriteFailure() + "); the game goes on.");
+  if (!saved) {
+    SayOnce(std::string("progress could not be saved in ") + ProgressFilePath + " (" +
+            saved.reason() + "); the game goes on.");
+  }
 }
 
 void LoadLevelFile(std::int64_t level) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/rgb.h"
+#include "platform/system/outcome.h"
 
 // The alpha at which DrawSpriteBlended draws a sprite as it is.
 inline constexpr int FullAlpha = 255;
@@ -179,24 +180,26 @@ struct OpenedFileFailure {
 };
 OpenedFileFailure LastOpenFailure();
 // Starts the file anew. The bytes go to a temporary file in the same folder; the file at `path`
-// keeps its old content until CloseFile puts the new one in its place. False when the temporary
-// file cannot be created (a missing or read-only folder).
-bool CreateFileForWriting(const std::string& path);
+// keeps its old content until CloseWrittenFile puts the new one in its place. Not done, with the
+// system's reason ("creating: Permission denied"), when the temporary file cannot be created (a
+// missing or read-only folder).
+Outcome<> CreateFileForWriting(const std::string& path);
 // Reads past the end of the file give 0.
 std::int8_t ReadSignedByte();
 std::int32_t ReadInt32LittleEndian();
 void WriteInt32LittleEndian(std::int32_t value);
-// Closes the open file. A file being written is flushed to disk and renamed over the old one, so
-// the path holds the old content or all of the new, never a part. False when writing, flushing or
-// renaming failed: the temporary file is then removed and the old file stays as it was.
-bool CloseFile();
+// Closes the file being written: its bytes are flushed to disk and renamed over the old file, so
+// the path holds the old content or all of the new, never a part. Not done, with the system's
+// reason ("writing: No space left on device"), when writing, flushing or renaming failed: the
+// temporary file is then removed and the old file stays as it was.
+Outcome<> CloseWrittenFile();
+// Closes the open file. A file still being written is finished as CloseWrittenFile finishes it,
+// for the callers that only want a clean slate (opening the next file, shutting down).
+void CloseFile();
 // Removes the temporary files that writing `path` left behind in its folder when the process
 // writing it was killed: only names of the form "<name>.<process number>.new" whose process no
 // longer runs, and only plain files. Called once at start-up, for the progress file.
 void RemoveLeftoverWrites(const std::string& path);
-// Why the last CreateFileForWriting or CloseFile of a written file failed, as the system words it
-// ("writing: No space left on device"); empty after one that succeeded.
-std::string LastWriteFailure();
 
 // ---- Messages
 

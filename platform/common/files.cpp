@@ -17,7 +17,6 @@ namespace {
 // The file being read, or the one being written; never both.
 std::FILE* OpenFile = nullptr;
 std::optional<FileWrite> Writing;
-std::string WriteFailure;
 std::optional<FileOpenProblem> OpenFailure;
 int OpenFailureError = 0;
 std::string OpenFailureText;
@@ -72,16 +71,14 @@ bool OpenFileForReading(const std::string& path) {
   return OpenForReading(path);
 }
 
-bool CreateFileForWriting(const std::string& path) {
+Outcome<> CreateFileForWriting(const std::string& path) {
   CloseFile();
-  WriteFailure.clear();
   Outcome<FileWrite> write = FileWrite::Begin(NativePath(path));
   if (!write) {
-    WriteFailure = write.reason();
-    return false;
+    return Outcome<>::Failed(write.reason());
   }
   Writing.emplace(std::move(*write));
-  return true;
+  return {};
 }
 
 std::int8_t ReadSignedByte() {
@@ -108,17 +105,20 @@ void WriteInt32LittleEndian(std::int32_t value) {
   Writing->Append(std::string_view(bytes, sizeof bytes));
 }
 
-bool CloseFile() {
+Outcome<> CloseWrittenFile() {
   if (OpenFile) {
     std::fclose(OpenFile);
     OpenFile = nullptr;
   }
   if (!Writing) {
-    return true;
+    return {};
   }
-  const Outcome<> finished = FinishWriting();
-  WriteFailure = finished.reason();
-  return finished.ok();
+  return FinishWriting();
+}
+
+void CloseFile() {
+  // Whoever wants a clean slate has no one to tell why a write failed; its old file stays.
+  static_cast<void>(CloseWrittenFile());
 }
 
 void RemoveLeftoverWrites(const std::string& path) {
@@ -132,8 +132,4 @@ OpenedFileFailure LastOpenFailure() {
   // A file where a folder of the path should be means nothing can stand at the path itself.
   const bool refused = *OpenFailure == FileOpenProblem::Unreadable && OpenFailureError != ENOTDIR;
   return {true, refused, OpenFailureText, OpenFailureError};
-}
-
-std::string LastWriteFailure() {
-  return WriteFailure;
 }

@@ -87,20 +87,47 @@ TEST(CommandLineGapTest, ALevelPastTheNextNewOneIsRefused) {
   EXPECT_EQ(headless::WindowTitle(), "");
 }
 
+// The one line each refusal reports, whichever check of the arguments finds it first.
+TEST(CommandLineReasonTest, EachRefusalGivesItsOwnReason) {
+  TemporaryGameFolder folder;
+  std::filesystem::create_directory("not_a_game");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--frobnicate", "-x"}, "unknown option --frobnicate (--help lists the options)"},
+      {{".", "1", "2"}, "too many arguments (--help lists them)"},
+      {{"no_such_folder"}, "no_such_folder is not a folder"},
+      {{"not_a_game"}, "not_a_game holds no levels/ folder: it is not a game folder"},
+      {{"no_such_folder", "0"},
+       "the level number must be a whole number from 1 to 9999, not \"0\""},
+      {{"no_such_folder", "3"}, "no_such_folder is not a folder"},
+      {{".", "no_such_level.txt"}, "no_such_level.txt does not exist"},
+      {{".", "not_a_game"}, "not_a_game is not a level source or level file"},
+  };
+  for (const Case& c : cases) {
+    const Outcome<EditorArguments> parsed = ParseEditorArguments(c.arguments);
+    EXPECT_FALSE(parsed.ok()) << c.reason;
+    EXPECT_EQ(parsed.reason(), c.reason);
+  }
+  EXPECT_TRUE(ParseEditorArguments({"--frobnicate", "--help"}).ok()) << "help needs nothing else";
+}
+
 // A file, alone or after the folder, is read from where the editor was started, whatever folder
 // it then works in.
 TEST(CommandLineFileTest, AFileIsNamedByItsAbsolutePath) {
   TemporaryGameFolder folder;
   std::ofstream("friend.txt") << "start:\n";
   const std::string absolute = (folder.Path() / "friend.txt").string();
-  const EditorArguments alone = ParseEditorArguments({"friend.txt"});
-  EXPECT_EQ(alone.error, "");
-  EXPECT_EQ(alone.folder, ".");
-  EXPECT_EQ(alone.file, absolute);
-  const EditorArguments afterFolder = ParseEditorArguments({".", "./friend.txt"});
-  EXPECT_EQ(afterFolder.error, "");
-  EXPECT_EQ(afterFolder.file, absolute);
-  EXPECT_FALSE(afterFolder.level);
+  const Outcome<EditorArguments> alone = ParseEditorArguments({"friend.txt"});
+  ASSERT_TRUE(alone.ok()) << alone.reason();
+  EXPECT_EQ(alone->folder, ".");
+  EXPECT_EQ(alone->file, absolute);
+  const Outcome<EditorArguments> afterFolder = ParseEditorArguments({".", "./friend.txt"});
+  ASSERT_TRUE(afterFolder.ok()) << afterFolder.reason();
+  EXPECT_EQ(afterFolder->file, absolute);
+  EXPECT_FALSE(afterFolder->level);
 }
 
 }  // namespace

@@ -65,16 +65,21 @@ TEST(KeepingLevelsTest, LeavingWithoutSavingThrowsTheEditsAway) {
   EXPECT_FALSE(std::filesystem::exists(RecoveryPath));
 }
 
+// Both files of the level are in place.
+bool StoredWhole(const Outcome<StoredLevel>& stored) {
+  return stored.ok() && stored->source.ok();
+}
+
 // Writes level 1 as a pair through the store, with `limit` bytes as the largest file the process
 // may write (the source is far larger than the level file).
-StoreResult StoreWithFileSizeLimit(const LevelSource& source, rlim_t limit) {
+Outcome<StoredLevel> StoreWithFileSizeLimit(const LevelSource& source, rlim_t limit) {
   struct rlimit before {};
   getrlimit(RLIMIT_FSIZE, &before);
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit limited = before;
   limited.rlim_cur = limit;
   setrlimit(RLIMIT_FSIZE, &limited);
-  const StoreResult result = StoreLevel(1, source, "");
+  Outcome<StoredLevel> result = StoreLevel(1, source, "");
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, previousHandler);
   return result;
@@ -83,13 +88,12 @@ StoreResult StoreWithFileSizeLimit(const LevelSource& source, rlim_t limit) {
 TEST(KeepingLevelsTest, AFullDiskLeavesTheOldPairAndNoTemporaryFiles) {
   TemporaryGameFolder folder;
   const LevelSource old{"Old", Picture, Start};
-  ASSERT_TRUE(StoreLevel(1, old, "").sourceWritten);
+  ASSERT_TRUE(StoredWhole(StoreLevel(1, old, "")));
   const LevelSource changed{"New", Picture, BoardOf({{{6, 4}, 16}, {{7, 4}, 2}, {{8, 4}, 18}})};
   // Room for the level file (under 200 bytes) but not for the source.
-  const StoreResult result = StoreWithFileSizeLimit(changed, 400);
-  EXPECT_FALSE(result.levelFileWritten);
-  EXPECT_FALSE(result.sourceWritten);
-  EXPECT_NE(result.error, "");
+  const Outcome<StoredLevel> result = StoreWithFileSizeLimit(changed, 400);
+  EXPECT_FALSE(result.ok()) << "the level file waits for its source, so neither is written";
+  EXPECT_EQ(result.reason(), "levels/puzzle_1.txt could not be written (writing: File too large)");
   const auto bytes = ReadBytes(LevelFilePath(1));
   ASSERT_TRUE(bytes);
   EXPECT_EQ(DecodeLevelFile(*bytes).value(), Start);
@@ -100,18 +104,53 @@ TEST(KeepingLevelsTest, AFullDiskLeavesTheOldPairAndNoTemporaryFiles) {
       << "no temporary file is left behind";
 }
 
+// A folder where one of the pair goes: the level file stands or falls first, and the source's
+// failure after it reaches the author apart, since the game already plays the new level.
+TEST(KeepingLevelsTest, AFailedSaveSaysWhichFileFailedAndWhy) {
+  struct Case {
+    const char* folderInTheWay;
+    bool levelFileInPlace;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"levels/puzzle_1", false,
+       "levels/puzzle_1 could not be written (replacing the old file: Is a directory)"},
+      {"levels/puzzle_1.txt", true,
+       "levels/puzzle_1.txt could not be written (replacing the old file: Is a directory)"},
+  };
+  for (const Case& c : cases) {
+    TemporaryGameFolder folder;
+    std::filesystem::create_directory(c.folderInTheWay);
+    const Outcome<StoredLevel> stored = StoreLevel(1, {"New", Picture, Start}, "");
+    EXPECT_EQ(stored.ok(), c.levelFileInPlace) << c.folderInTheWay;
+    const std::string reason = stored ? stored->source.reason() : stored.reason();
+    EXPECT_EQ(reason, c.reason) << c.folderInTheWay;
+    EXPECT_TRUE(std::filesystem::is_directory(c.folderInTheWay)) << c.folderInTheWay;
+    if (c.levelFileInPlace) {
+      const auto bytes = ReadBytes(LevelFilePath(1));
+      ASSERT_TRUE(bytes) << c.folderInTheWay;
+      EXPECT_EQ(DecodeLevelFile(*bytes).value(), Start) << c.folderInTheWay;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("levels"),
+                            std::filesystem::directory_iterator()),
+              c.levelFileInPlace ? 2 : 1)
+        << c.folderInTheWay << ": no temporary file is left behind";
+  }
+}
+
 // A save cut short between its two renames leaves the new level file beside the old source: the
 // editor opens the level file, which the game plays, and says so.
 TEST(KeepingLevelsTest, ASaveCutShortOpensTheLevelFileAndSaysSo) {
   TemporaryGameFolder folder;
-  ASSERT_TRUE(StoreLevel(1, {"Old", Picture, Start}, "").sourceWritten);
+  ASSERT_TRUE(StoredWhole(StoreLevel(1, {"Old", Picture, Start}, "")));
   const Board newStart = BoardOf({{{6, 4}, 16}, {{7, 4}, 2}, {{8, 4}, 18}});
   const std::vector<std::uint8_t> bytes = EncodeLevelFile(newStart);
   ASSERT_TRUE(WriteBytes(LevelFilePath(1), bytes));
-  const OpenedLevel opened = OpenLevel(1);
-  ASSERT_TRUE(opened.level);
-  EXPECT_EQ(StartOf(*opened.level), newStart);
-  EXPECT_NE(opened.note.find("opened the level file, which the game plays"), std::string::npos);
+  const Outcome<OpenedLevel> opened = OpenLevel(1);
+  ASSERT_TRUE(opened.ok()) << opened.reason();
+  ASSERT_TRUE(opened->level);
+  EXPECT_EQ(StartOf(*opened->level), newStart);
+  EXPECT_NE(opened->note.find("opened the level file, which the game plays"), std::string::npos);
 }
 
 // A level a friend sent, in either form, from a folder outside the game folder: opened by path,

@@ -47,13 +47,12 @@ TEST(LevelStoreTest, OnlyRegularFilesOfALevelsSizeAreRead) {
     TemporaryGameFolder folder;
     std::filesystem::create_directories("levels");
     c.make();
-    const OpenedLevel opened = OpenLevel(1);
-    EXPECT_EQ(opened.level.has_value(), c.opensALevel) << c.name;
+    const Outcome<OpenedLevel> opened = OpenLevel(1);
+    EXPECT_EQ(opened.ok(), c.errorPart == nullptr) << c.name << ": " << opened.reason();
+    EXPECT_EQ(opened.ok() && opened->level.has_value(), c.opensALevel) << c.name;
     if (c.errorPart) {
-      EXPECT_NE(opened.error.find(c.errorPart), std::string::npos)
-          << c.name << ": " << opened.error;
-    } else {
-      EXPECT_EQ(opened.error, "") << c.name;
+      EXPECT_NE(opened.reason().find(c.errorPart), std::string::npos)
+          << c.name << ": " << opened.reason();
     }
   }
 }

@@ -160,10 +160,12 @@ TEST(DeductionRefusal, RefusesWhatDeductionShowsCannotBeFormed) {
       {"a level that needs a trial", OneTrial(), ""},
   };
   for (const Case& c : cases) {
-    const std::optional<std::string> reason = DeductionRefusal(c.board);
-    EXPECT_EQ(reason.value_or(""), c.reason) << c.what;
-    EXPECT_EQ(QuickRefusal(c.board), reason) << c.what;
-    if (reason) {
+    const Outcome<> deduced = DeductionCheck(c.board);
+    const std::string reason = deduced ? "" : "no arrangement forms it: " + deduced.reason();
+    EXPECT_EQ(reason, c.reason) << c.what;
+    EXPECT_EQ(QuickCheck(c.board).reason(), reason) << c.what;
+    EXPECT_EQ(QuickCheckInBareWords(c.board).reason(), deduced.reason()) << c.what;
+    if (!deduced) {
       EXPECT_EQ(SolveLevel(c.board, 1).solutions, 0) << c.what;
     }
   }

@@ -36,9 +36,10 @@ TEST(QuickRefusal, RefusesBoardsThatCountingShowsCannotBeFormed) {
       {"nodes only", Holding({{{5, 4}, 0}, {{6, 4}, 0}}), ""},
   };
   for (const Case& c : cases) {
-    const std::optional<std::string> reason = QuickRefusal(c.board);
-    EXPECT_EQ(reason.value_or(""), c.reason) << c.what;
-    if (reason) {
+    const Outcome<> formable = QuickCheck(c.board);
+    EXPECT_EQ(formable.reason(), c.reason) << c.what;
+    EXPECT_EQ(formable.ok(), c.reason[0] == '\0') << c.what;
+    if (!formable) {
       EXPECT_EQ(SolveLevel(c.board, 1).solutions, 0) << c.what;
     }
   }
@@ -48,7 +49,8 @@ TEST(QuickRefusal, PassesEveryShippedLevel) {
   for (int number = 1; number <= ShippedLevelCount; ++number) {
     const Outcome<LevelSource> parsed = LoadLevelSource(ShippedLevelSource(number));
     ASSERT_TRUE(parsed.ok()) << parsed.reason();
-    EXPECT_EQ(QuickRefusal(parsed->start), std::nullopt) << "level " << number;
+    const Outcome<> formable = QuickCheck(parsed->start);
+    EXPECT_TRUE(formable.ok()) << "level " << number << ": " << formable.reason();
   }
 }
 
@@ -63,7 +65,7 @@ TEST(QuickRefusal, RefusesOnlyBoardsWithoutArrangements) {
         board[{c, r}] = random() % 4 == 0 ? FreeNode : static_cast<int>(random() % 64);
       }
     }
-    if (QuickRefusal(board)) {
+    if (!QuickCheck(board)) {
       ++refused;
       EXPECT_EQ(SolveLevel(board, 1).solutions, 0) << "round " << round;
     }

@@ -32,7 +32,7 @@ TEST_F(FilesTest, WrittenIntegersReadBackLittleEndian) {
   WriteInt32LittleEndian(3);
   WriteInt32LittleEndian(-1);
   WriteInt32LittleEndian(-2147483647 - 1);
-  CloseFile();
+  ASSERT_TRUE(CloseWrittenFile());
   EXPECT_EQ(ReadBytes(path),
             (std::vector<std::uint8_t>{3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80}));
   ASSERT_TRUE(OpenFileForReading(path));
@@ -82,7 +82,7 @@ TEST_F(FilesTest, CreatingTruncatesAnExistingFile) {
   WriteBytes(path, {9, 9, 9, 9, 9, 9, 9, 9});
   ASSERT_TRUE(CreateFileForWriting(path));
   WriteInt32LittleEndian(7);
-  CloseFile();
+  ASSERT_TRUE(CloseWrittenFile());
   EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{7, 0, 0, 0}));
 }
 
@@ -93,32 +93,51 @@ TEST_F(FilesTest, TheOldFileStaysUntilTheWrittenOneIsClosed) {
   WriteInt32LittleEndian(4);
   // A game killed here leaves the old value in place.
   EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{3, 0, 0, 0}));
-  EXPECT_TRUE(CloseFile());
+  const Outcome<> closed = CloseWrittenFile();
+  EXPECT_TRUE(closed.ok());
+  EXPECT_EQ(closed.reason(), "");
   EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{4, 0, 0, 0}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
       << "the temporary file is gone";
-  EXPECT_EQ(LastWriteFailure(), "");
 }
 
-// The writer's reason reaches LastWriteFailure from either step, and the old file stays; the
+// The writer's reason reaches the caller from the step that failed, and the old file stays; the
 // writer's own test goes through every kind of failure.
 TEST_F(FilesTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
-  WriteBytes(folder.File("progress"), {3, 0, 0, 0});
-  EXPECT_FALSE(CreateFileForWriting(folder.File("absent/progress")));
-  EXPECT_EQ(LastWriteFailure(), "creating: No such file or directory");
-
-  bool closed = true;
-  {
-    FileSizeLimit limit(2);
-    ASSERT_TRUE(CreateFileForWriting(folder.File("progress")));
-    WriteInt32LittleEndian(0x01020304);
-    closed = CloseFile();
+  struct Case {
+    const char* what;
+    std::string path;
+    rlim_t sizeLimit;
+    bool created;  // the failure shows only when the written file is closed
+    std::string reason;
+  };
+  std::filesystem::create_directory(folder.Path() / "a folder");
+  const Case cases[] = {
+      {"missing folder", folder.File("absent/progress"), RLIM_INFINITY, false,
+       "creating: No such file or directory"},
+      {"file too large", folder.File("progress"), 2, true, "writing: File too large"},
+      {"a folder in its place", folder.File("a folder"), RLIM_INFINITY, true,
+       "replacing the old file: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder.File("progress"), {3, 0, 0, 0});
+    Outcome<> written;
+    {
+      FileSizeLimit limit(c.sizeLimit);
+      written = CreateFileForWriting(c.path);
+      EXPECT_EQ(written.ok(), c.created) << c.what;
+      if (written) {
+        WriteInt32LittleEndian(0x01020304);
+        written = CloseWrittenFile();
+      }
+    }
+    EXPECT_FALSE(written.ok()) << c.what;
+    EXPECT_EQ(written.reason(), c.reason) << c.what;
+    EXPECT_EQ(ReadBytes(folder.File("progress")), (std::vector<std::uint8_t>{3, 0, 0, 0}))
+        << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
+        << c.what << ": no temporary file is left";
   }
-  EXPECT_FALSE(closed);
-  EXPECT_EQ(LastWriteFailure(), "writing: File too large");
-  EXPECT_EQ(ReadBytes(folder.File("progress")), (std::vector<std::uint8_t>{3, 0, 0, 0}));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
-      << "no temporary file is left";
 }
 
 TEST_F(FilesTest, OpeningAnotherFileClosesTheFirst) {
@@ -139,7 +158,7 @@ TEST_F(FilesTest, MissingFilesAndFoldersDoNotOpen) {
   EXPECT_FALSE(OpenFileForReading(folder.File("absent")));
   EXPECT_EQ(ReadInt32LittleEndian(), 0);
   EXPECT_FALSE(OpenFileForReading(folder.Path().string()));
-  EXPECT_FALSE(CreateFileForWriting(folder.File("no-such-folder/progress")));
+  EXPECT_FALSE(CreateFileForWriting(folder.File("no-such-folder/progress")).ok());
   WriteInt32LittleEndian(1);  // with no file open, nothing happens
 }
 
@@ -175,7 +194,7 @@ TEST_F(FilesTest, RefusedFilesKeepTheSystemsReason) {
   ASSERT_EQ(symlink("loop", loop.c_str()), 0);
   const std::string plain = folder.File("plain");
   ASSERT_TRUE(CreateFileForWriting(plain));
-  ASSERT_TRUE(CloseFile());
+  ASSERT_TRUE(CloseWrittenFile());
   struct Case {
     std::string path;
     bool found;

@@ -161,8 +161,8 @@ int Decompile(const std::vector<std::string>& args, const Options& options) {
     return 1;
   }
   int result = 0;
-  if (const auto reason = QuickRefusalReason(level->start)) {
-    Report(path + ": no arrangement forms it: " + *reason);
+  if (const Outcome<> formable = QuickCheckInBareWords(level->start); !formable) {
+    Report(path + ": no arrangement forms it: " + formable.reason());
     result = 1;
   } else {
     BudgetedControl budget(options.budgetSeconds);
@@ -191,8 +191,8 @@ int Check(const std::vector<std::string>& paths, const Options& options) {
     }
     std::vector<std::string> problems =
         (IsSource(path) ? CheckSource(*level) : CheckBoard(level->start)).reasons();
-    if (const auto reason = QuickRefusalReason(level->start)) {
-      problems.push_back("no solution: " + *reason);
+    if (const Outcome<> formable = QuickCheckInBareWords(level->start); !formable) {
+      problems.push_back("no solution: " + formable.reason());
     } else {
       BudgetedControl budget(options.budgetSeconds);
       const SolveResult proof = ProveArrangements(level->start, 1, &budget.control);
@@ -225,8 +225,8 @@ int Solve(const std::vector<std::string>& args, const Options& options) {
   if (!level) {
     return 1;
   }
-  if (const auto reason = QuickRefusalReason(level->start)) {
-    Answer("solutions: 0 (" + *reason + ")\n");
+  if (const Outcome<> formable = QuickCheckInBareWords(level->start); !formable) {
+    Answer("solutions: 0 (" + formable.reason() + ")\n");
     return 1;
   }
   BudgetedControl budget(options.budgetSeconds);
@@ -355,9 +355,10 @@ int Generate(const std::vector<std::string>& args, const Options& options) {
         "from 0 to 100 (%)");
     return 2;
   }
-  if (const auto problem =
-          GenerationSizeProblem(static_cast<int>(*nodes), static_cast<int>(*pieces))) {
-    Report(*problem);
+  if (const Outcome<> size =
+          GenerationSizeCheck(static_cast<int>(*nodes), static_cast<int>(*pieces));
+      !size) {
+    Report(size.reason());
     return 2;
   }
   GeneratorSettings settings;
