@@ -8,8 +8,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> SwitchNames = {"hugepages", "pump",  "pointer", "present",
-                                                    "rest",      "areas", "sound"};
+constexpr std::array<const char*, 11> SwitchNames = {
+    "hugepages", "pump", "pointer",  "present",      "rest",    "areas",
+    "sound",     "bus",  "populate", "hugepictures", "firstput"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::FirstFramePut) + 1,
+              "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

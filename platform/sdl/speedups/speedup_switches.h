@@ -13,7 +13,11 @@ enum class SpeedUp {
   PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
   Rest,             // "rest": a still screen sleeps until input instead of waking every tick
   RememberedAreas,  // "areas": areas drawn in part are copied from a kept composition of them
-  SoundAfterFirstFrame,  // "sound": the audio engine starts after the first frame is shown
+  SoundAfterFirstFrame,    // "sound": the audio engine starts after the first frame is shown
+  NoBusLaunch,             // "bus": no session bus is launched for SDL where none is named
+  PopulatedWindowSurface,  // "populate": the window surface is mapped in one step, not page by page
+  HugePictures,            // "hugepictures": decoded pictures on huge pages
+  FirstFramePut,           // "firstput": the first frame goes through the X connection
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
