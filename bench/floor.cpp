@@ -6,8 +6,10 @@
 // window is exposed: a bare program's idle cost. With a sprite and a count, it draws the picture
 // and COUNT blended copies of the sprite every frame, paced to the display's refresh: a bare
 // program drawing as many sprites as a play frame. Escape ends it. With QUORVANE_TRACE=1 it prints
-// the time of its first presented frame in the game's own trace format.
+// the time of its first presented frame, and the CPU time spent by then, in the game's own trace
+// format.
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,11 @@ void TraceFirstFrame() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   std::fprintf(stderr, "quorvane-trace frame-presented %.3f 1\n",
                static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::fprintf(stderr, "quorvane-trace first-frame-cpu %.3f\n",
+               static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0);
 }
 
 SDL_Texture* LoadTexture(SDL_Renderer* renderer, const char* path) {

@@ -43,12 +43,18 @@ set(QUORVANE_FRAME_PARTS_INCLUDES ${QUORVANE_MODEL_INCLUDES} frame_parts)
 set(QUORVANE_RENDER_INCLUDES ${QUORVANE_FRAME_PARTS_INCLUDES} render)
 set(QUORVANE_SCREENS_INCLUDES ${QUORVANE_RENDER_INCLUDES} screens)
 
-# The level library, which the editor and the tools share, stands on the model's lattice and link
-# rule (the part of model/ it links, quorvane_model_geometry), the screen's geometry and the
-# captions' boxes (where a piece must stay clear of them), beside the game's own layers and below
-# the editor and the tools.
-set(QUORVANE_LEVEL_LIBRARY_INCLUDES model/board.h model/link_rule.h model/screen_geometry.h
-    frame_parts/caption_boxes.h level_library)
+# The model's lattice and link rule (quorvane_model_geometry): pure arithmetic on the screen's
+# geometry, which the content tools link without the rest of the model. The per-level board
+# (model/board.h) is the game's state, in quorvane_model: whoever links only the geometry neither
+# links nor sees it.
+set(QUORVANE_MODEL_GEOMETRY_INCLUDES model/board_geometry.h model/link_rule.h
+    model/screen_geometry.h)
+
+# The level library, which the editor and the tools share, stands on the model's geometry, and on
+# the captions' boxes (where a piece must stay clear of them), beside the game's own layers and
+# below the editor and the tools.
+set(QUORVANE_LEVEL_LIBRARY_INCLUDES ${QUORVANE_MODEL_GEOMETRY_INCLUDES} frame_parts/caption_boxes.h
+    level_library)
 
 # Tests and benchmarks stand above every folder and may include any of them.
 function(quorvane_include_anything target)

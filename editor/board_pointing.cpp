@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 namespace {
 

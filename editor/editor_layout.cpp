@@ -6,7 +6,7 @@
 
 #include "frame_parts/screen_layout.h"
 #include "level_library/safe_area.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 namespace {
 

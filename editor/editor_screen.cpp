@@ -12,7 +12,7 @@
 #include "frame_parts/input_sample.h"
 #include "level_library/model_view.h"
 #include "level_library/safe_area.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "render/backdrop.h"

@@ -7,7 +7,8 @@
 
 enum class EditorPlayOutcome { Escape, Formed };
 
-// Plays `start` as level `levelNumber` until Escape, or until the formed level's pause is over.
-// The play loop reads the game's LevelProgress and LevelCount; this sets them for the play and
-// gives them back unchanged after it. Nothing is written: the progress file stays as it is.
+// Plays `start` as level `levelNumber` until Escape, or until the formed level's pause is over, on
+// the backdrop the editor composed (its caption keeps the real level count). The model's trial play
+// sets the game's level numbers up for it and gives them back unchanged after it. Nothing is
+// written: the progress file stays as it is.
 EditorPlayOutcome PlayFromEditor(const Board& start, std::int64_t levelNumber);

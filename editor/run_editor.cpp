@@ -13,7 +13,7 @@
 #include "frame/start_up.h"
 #include "frame_parts/screen_layout.h"
 #include "frame_parts/version.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
 #include "platform/system/atomic_file.h"

@@ -1,11 +1,11 @@
 // main_sequence.cpp: the straight sequence of screens that makes up one run of the game.
 #include "frame/main_sequence.h"
 
-#include "frame_parts/asset_catalogue.h"
 #include "frame/level_sequence.h"
-#include "frame_parts/screen_layout.h"
 #include "frame/start_up.h"
-#include "model/board.h"
+#include "frame_parts/asset_catalogue.h"
+#include "frame_parts/screen_layout.h"
+#include "model/board_geometry.h"
 #include "model/carrying.h"
 #include "model/level_files.h"
 #include "platform/platform.h"
@@ -33,7 +33,7 @@ void RunScreens() {
   }
   InitBoardGeometry(ScreenLayout.ScreenWidth, ScreenLayout.ScreenHeight);
   // The press that chose the menu entry must be released before the board reacts to the button.
-  ClickLatch = true;
+  LatchClick();
 
   if (PlayLevels() == LevelsOutcome::Escape) {
     return;

@@ -10,7 +10,7 @@
 #include <bit>
 #include <bitset>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 namespace {
 

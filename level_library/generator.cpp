@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "model/screen_geometry.h"
 
 #include "level_library/centre.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 // Every grid position, stored column by column like the level file: index column * 10 + row.
 inline constexpr std::int64_t GridCells = GridColumns * GridRows;

@@ -1,25 +1,25 @@
-// model_view.cpp: copies a board into NodeGrid, PieceTable and PlacementGrid.
+// model_view.cpp: turns a board into the model's NodeGrid and PieceTable form and shows it.
 #include "level_library/model_view.h"
 
-#include "model/board.h"
-
-void ShowBoardInModel(const Board& board) {
-  const GlowPulseValues pulse = GlowPulse;
-  ClearLevelModel();
-  GlowPulse = pulse;
+LevelBoard LevelBoardOf(const Board& board) {
+  LevelBoard level;
   std::int64_t slot = 0;
   for (std::int64_t i = 0; i < GridCells; ++i) {
     const int value = board.cells[i];
-    NodeGrid[i] = value == NoNode ? 0 : 1;
+    level.nodes[i] = value == NoNode ? 0 : 1;
     if (value > 0) {
       ++slot;
-      PieceTable.column[slot] = CellAt(i).column;
-      PieceTable.row[slot] = CellAt(i).row;
-      PieceTable.mask[slot] = value;
+      level.pieces.column[slot] = CellAt(i).column;
+      level.pieces.row[slot] = CellAt(i).row;
+      level.pieces.mask[slot] = value;
     }
   }
-  PieceTable.mask[0] = slot;
-  FillPlacementGrid();
+  level.pieces.mask[0] = slot;
+  return level;
+}
+
+void ShowBoardInModel(const Board& board) {
+  ShowLevelBoard(LevelBoardOf(board));
 }
 
 bool NodesDifferFromModel(const Board& board) {

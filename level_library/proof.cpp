@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 #include "level_library/search_board.h"
 #include "level_library/search_watch.h"

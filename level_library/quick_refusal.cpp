@@ -10,7 +10,7 @@
 #include <array>
 #include <bit>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 #include "level_library/deduction.h"
 #include "level_library/grader.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame_parts/caption_boxes.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "model/screen_geometry.h"
 
 namespace {

@@ -6,6 +6,10 @@
 
 #include "level_library/search_control.h"
 
+// A step costs well under a microsecond on the boards the tools make, so a search that looks at
+// the clock every this many steps sees a cancel within about a millisecond.
+inline constexpr int SearchStepsPerClockLook = 1024;
+
 class SearchWatch {
  public:
   explicit SearchWatch(SearchControl* control) : control_(control) {}
@@ -16,7 +20,7 @@ class SearchWatch {
     if (end_ != SearchEnd::Finished) {
       return false;
     }
-    if (control_ == nullptr || ++steps_ < StepsPerLook) {
+    if (control_ == nullptr || ++steps_ < SearchStepsPerClockLook) {
       return true;
     }
     steps_ = 0;
@@ -36,12 +40,10 @@ class SearchWatch {
   SearchEnd End() const { return end_; }
 
  private:
-  // A step costs well under a microsecond on the boards the tools make, so a cancel is seen within
-  // about a millisecond.
-  static constexpr int StepsPerLook = 1024;
-
   SearchControl* control_;
   std::int64_t published_ = 0;
-  int steps_ = 0;
+  // The first step looks at the clock, so that a search started already cancelled or out of time
+  // stops at once, however small its board.
+  int steps_ = SearchStepsPerClockLook - 1;
   SearchEnd end_ = SearchEnd::Finished;
 };

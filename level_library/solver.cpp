@@ -11,7 +11,7 @@
 #include <array>
 #include <utility>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 #include "level_library/search_board.h"
 #include "level_library/search_watch.h"

@@ -1,5 +1,5 @@
 // board_geometry.cpp: where the lattice lies on the screen and which way each arm points.
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 #include "model/screen_geometry.h"
 

@@ -67,3 +67,16 @@ void SetUpLevelModel() {
   LoadLevelFile(LevelProgress);
   FillPlacementGrid();
 }
+
+void SetUpLevelModelFrom(const LevelBoard& board) {
+  ClearLevelModel();
+  NodeGrid = board.nodes;
+  PieceTable = board.pieces;
+  FillPlacementGrid();
+}
+
+void ShowLevelBoard(const LevelBoard& board) {
+  const GlowPulseValues pulse = GlowPulse;
+  SetUpLevelModelFrom(board);
+  GlowPulse = pulse;
+}

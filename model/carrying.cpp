@@ -91,6 +91,10 @@ std::optional<GridCell> GridPositionUnderMouse(std::int64_t mouseX, std::int64_t
   return std::nullopt;
 }
 
+void LatchClick() {
+  ClickLatch = true;
+}
+
 void ReleaseClickLatch(bool leftHeld) {
   if (!leftHeld) {
     ClickLatch = false;

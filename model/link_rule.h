@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 // The mask standing on (column, row); 0 outside the 17 x 12 placement.
 std::int8_t MaskAt(const Placement& placement, std::int64_t column, std::int64_t row);

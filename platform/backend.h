@@ -37,6 +37,10 @@ void BackendCloseCanvas(int spriteId, bool keep);
 // code stores a copy.
 bool BackendKeepsCapture(int spriteId, const Image& canvas);
 void BackendClearScreen(Rgb colour);
+// Whether pictures are decoded into memory advised for huge pages (raster/huge_pages.h): the SDL
+// backend's speed-up "hugepictures"; off in the headless backend. Asked before the first picture
+// is decoded, which may be before the platform starts.
+bool BackendWantsHugePicturePages();
 // The font under a number was replaced: drop any text rendered with the old one.
 void BackendForgetFont(int fontId);
 // Draws text on the screen; common/text_render.h renders it to an image for backends that need one.

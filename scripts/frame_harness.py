@@ -6,8 +6,8 @@ Usage: python3 scripts/frame_harness.py [--build DIR] [--game EXECUTABLE] [--run
                                         [--audio null|pulse] [--without NAME,...]
 
 Needs a build (the game, its game folder, build/bench/quorvane_floor,
-build/bench/quorvane_patch_floor and build/tools/quorvane_node_centres), Xvfb, xdotool, xprop, ImageMagick's convert, readelf, for the
-window-manager runs openbox, and for --audio pulse PulseAudio. Not a test: the figures are printed,
+build/bench/quorvane_patch_floor and build/tools/quorvane_node_centres), Xvfb, xdotool, xprop,
+ImageMagick's convert, readelf, for the window-manager runs openbox, and for --audio pulse PulseAudio. Not a test: the figures are printed,
 nothing passes or fails. The game's sound goes to miniaudio's null device unless --audio pulse
 gives it a private PulseAudio server (a null sink), where its engine keeps a stream open as on a
 desktop.
@@ -45,7 +45,13 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
                       game's own code and data add to the cost of loading what it links
 
---without NAME (hugepages, pump, pointer, present, rest, areas, sound, flush, or several separated by commas) also runs, in the
+--first-paint measures the first two figures alone, with the CPU time the process (every thread)
+had spent by its first frame, which varies far less than times on a loaded machine (each run starts
+the game and the floor and ends them at their first frame, seconds instead of minutes); --size sets
+the display's size (1920x1080 unless given).
+
+--without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate,
+hugepictures, firstput, flush, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -92,7 +98,9 @@ DEADLINE = 30.0
 
 
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
-SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "flush")
+SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
+             "populate", "hugepictures",
+             "firstput", "flush")
 
 
 class HarnessError(Exception):
@@ -405,6 +413,21 @@ def run_game(display, executable, folder, ending_folder, extra_environment, soun
     return figures, draws
 
 
+def first_paint_alone(display, command, folder, extra_environment):
+    """Exec to the first frame presented and to the first frame the X server shows, for one start of
+    `command`, which is then ended."""
+    watch = FirstPaintWatch(display.name, *PAINT_PATCH)
+    started = Traced(command, folder, display.environment(extra_environment))
+    try:
+        first = started.event("frame-presented", 0)
+        return {"first frame ms": first[1] - started.started,
+                "first paint ms": first_paint(watch, started),
+                "CPU to first frame ms": started.event("first-frame-cpu", 0)[1]}
+    finally:
+        watch.stop()
+        started.stop()
+
+
 def first_paint(watch, traced):
     shown = watch.wait(DEADLINE)
     if shown is None:
@@ -487,7 +510,7 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid, patc
     return figures
 
 
-FIGURES = ["first frame ms", "first paint ms", "RSS title MiB", "idle title % core",
+FIGURES = ["first frame ms", "first paint ms", "CPU to first frame ms", "RSS title MiB", "idle title % core",
            "idle title, main thread % core",
            "idle title, X server % core", "idle title, sound server % core",
            "idle title, with X and sound servers % core",
@@ -507,10 +530,10 @@ FLOOR_ONLY_FIGURES = ["60 Hz wake-ups alone, program % core", "60 Hz wake-ups al
 
 
 def report(window_manager, game_runs, floor_runs):
-    print(f"\n== window manager: {window_manager}; {len(game_runs)} interleaved runs; "
-          "median [lowest-highest]")
+    print(f"\n== window manager: {window_manager}; {WIDTH}x{HEIGHT}; {len(game_runs)} interleaved "
+          "runs; median [lowest-highest]")
     print(f"{'figure':46} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
-    for name in FIGURES:
+    for name in [figure for figure in FIGURES if figure in game_runs[0]]:
         game = [run[name] for run in game_runs]
         floor = [run[name] for run in floor_runs if name in run]
         ratios = [g / f for g, f in zip(game, floor) if f > 0]
@@ -526,7 +549,7 @@ def report_without(window_manager, name, game_runs, plain_runs):
     print(f"\n== window manager: {window_manager}; without the speed-up '{name}' "
           f"(QUORVANE_SDL_PLAIN={name}); median [lowest-highest]")
     print(f"{'figure':46} {'with':>24} {'without':>24} {'ratio without/with':>24}")
-    for figure in FIGURES[:-1]:
+    for figure in [name for name in FIGURES[:-1] if name in game_runs[0]]:
         with_it = [run[figure] for run in game_runs]
         without = [run[figure] for run in plain_runs]
         ratios = [w / g for g, w in zip(with_it, without) if g > 0]
@@ -548,11 +571,17 @@ def main():
     parser.add_argument("--audio", choices=("null", "pulse"), default="null",
                         help="the game's sound output: miniaudio's null device (the default), or a "
                         "private PulseAudio server with a silent output, as on a desktop")
+    parser.add_argument("--first-paint", action="store_true",
+                        help="measure only the first frame and the first paint (seconds per run)")
+    parser.add_argument("--size", default=f"{WIDTH}x{HEIGHT}",
+                        help="the display's size, WIDTHxHEIGHT (default %(default)s)")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
                         + ", ".join(SPEED_UPS) + " (separated by commas)")
     arguments = parser.parse_args()
     globals()["MEASURE_SECONDS"] = arguments.seconds
+    width, height = (int(part) for part in arguments.size.split("x"))
+    globals().update(WIDTH=width, HEIGHT=height, PAINT_PATCH=(width // 4, height // 4))
     speed_ups = [name for name in arguments.without.split(",") if name]
     for name in speed_ups:
         if name not in SPEED_UPS:
@@ -594,7 +623,20 @@ def main():
             game_runs, floor_runs = [], []
             plain_runs = {name: [] for name in speed_ups}
             with Display(window_manager) as display:
-                for run in range(arguments.runs):
+                for run in range(arguments.runs if arguments.first_paint else 0):
+                    # The starting order turns by one each run, so that no variant always follows
+                    # the same one (the first start after another program's end runs slower).
+                    starts = [(game_runs, [executable], folder, extra)]
+                    starts += [(plain_runs[name], [executable], folder,
+                                dict(extra, QUORVANE_SDL_PLAIN=name)) for name in speed_ups]
+                    starts.append((floor_runs, [floor, picture], work, {}))
+                    turn = run % len(starts)
+                    for runs, command, cwd, environment in starts[turn:] + starts[:turn]:
+                        runs.append(first_paint_alone(display, command, cwd, environment))
+                    print(f"  {window_manager} run {run + 1}: game first paint "
+                          f"{game_runs[-1]['first paint ms']:.0f} ms, floor "
+                          f"{floor_runs[-1]['first paint ms']:.0f} ms", file=sys.stderr)
+                for run in range(0 if arguments.first_paint else arguments.runs):
                     sound_pid = sound_server.process.pid if sound_server else None
                     figures, draws = run_game(display, executable, folder, ending_folder, extra,
                                               sound_pid)

@@ -10,6 +10,7 @@
 #include "platform/common/sprite_store.h"
 #include "platform/platform.h"
 #include "platform/raster/decode.h"
+#include "platform/raster/huge_pages.h"
 
 namespace {
 
@@ -85,12 +86,14 @@ void DropAllSprites() {
 }
 
 void PrefetchSprite(const std::string& path) {
+  AdviseHugePagesForPictures(BackendWantsHugePicturePages());
   if (Prefetches.count(path) == 0) {
     Prefetches[path] = std::async(std::launch::async, LoadPictureInto, path, LoadedPicture{});
   }
 }
 
 void LoadSprite(int spriteId, const std::string& path) {
+  AdviseHugePagesForPictures(BackendWantsHugePicturePages());
   LoadedPicture picture = LoadPicture(path);
   if (picture.problem == PictureProblem::None) {
     StoreSprite(spriteId, std::move(picture.image));

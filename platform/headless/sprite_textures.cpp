@@ -29,6 +29,10 @@ bool BackendKeepsCapture(int, const Image&) {
   return false;
 }
 
+bool BackendWantsHugePicturePages() {
+  return false;
+}
+
 void BackendClearScreen(Rgb colour) {
   ClearImage(headless::LiveFramebuffer(), colour);
 }

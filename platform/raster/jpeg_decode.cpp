@@ -12,6 +12,7 @@
 #include <jerror.h>
 
 #include "platform/raster/decode.h"
+#include "platform/raster/huge_pages.h"
 #include "platform/raster/jpeg_scan_data.h"
 #include "platform/raster/pixel.h"
 
@@ -228,6 +229,7 @@ PictureProblem DecodeTo(const std::vector<std::uint8_t>& bytes, RowSink sink) {
     // Reserved, not filled: only the rows that decode are ever touched.
     sink.image->pixels.clear();
     sink.image->pixels.reserve(static_cast<std::size_t>(sink.image->width * sink.image->height));
+    AdviseHugePages(sink.image->pixels);
   }
   while (info.output_scanline < info.output_height) {
     const std::int64_t rowIndex = info.output_scanline;

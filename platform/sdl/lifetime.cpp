@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/speedups/huge_page_blocks.h"
+#include "platform/sdl/speedups/no_bus_launch.h"
 #include "platform/sdl/speedups/pointer_tracking.h"
 #include "platform/sdl/speedups/sound_after_first_frame.h"
 #include "platform/sdl/speedups/speedup_switches.h"
@@ -51,6 +52,9 @@ bool StartVideo(const char* display) {
     // Wayland the keyboard library reads the same variable and complains of an empty file.)
     setenv("XCOMPOSEFILE", "/dev/null", 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SpeedUpOn(SpeedUp::NoBusLaunch)) {
+      KeepSessionBusFromLaunching();
+    }
   } else {
     SkipUnreachableWayland();
   }

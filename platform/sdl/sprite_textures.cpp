@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
 
@@ -208,6 +209,12 @@ void BackendForgetSprite(int spriteId) {
       SpriteTextures.erase(found);
     }
   }
+}
+
+// Worth and reasons: platform/raster/huge_pages.h and the commit that added it.
+// Off: QUORVANE_SDL_PLAIN=hugepictures.
+bool BackendWantsHugePicturePages() {
+  return SpeedUpOn(SpeedUp::HugePictures);
 }
 
 // Compositions are drawn opaque (the title picture, the level backdrops), so the canvas goes

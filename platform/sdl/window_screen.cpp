@@ -15,10 +15,13 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/first_frame_put.h"
 #include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/populated_window_surface.h"
 #include "platform/sdl/speedups/rest_until_input.h"
 #include "platform/sdl/speedups/sound_after_first_frame.h"
+#include "platform/sdl/speedups/speedup_switches.h"
 #include "platform/system/report.h"
 
 SDL_Window* GameWindow = nullptr;
@@ -191,7 +194,11 @@ void OpenScreen(std::int64_t width, std::int64_t height) {
     ExitWithoutRenderer();
   }
   SayWhichRenderer();
-  DrawFramesInPart(DrawsIntoWindowSurface(GameRenderer));
+  const bool drawsIntoWindowSurface = DrawsIntoWindowSurface(GameRenderer);
+  if (drawsIntoWindowSurface && SpeedUpOn(SpeedUp::PopulatedWindowSurface)) {
+    PopulateWindowSurface(GameWindow);
+  }
+  DrawFramesInPart(drawsIntoWindowSurface);
   SDL_AddEventWatch(WatchWindowChanges, nullptr);
   StartFramePacing(ChosenRenderer.kind == RendererKind::Accelerated, DisplayRefreshRate());
 }
@@ -224,6 +231,9 @@ void PresentFrame(FrameOutcome outcome) {
     }
     RedrawNextFrame();
   }
+  if (PutFirstFrameThroughConnection(GameRenderer, GameWindow)) {
+    return;
+  }
   SDL_RenderPresent(GameRenderer);
 }
 
@@ -237,6 +247,7 @@ bool ShowFrame() {
   PresentFrame(outcome);
   TraceFramePresented(ShownDrawCount());
   StartSoundOnceFrameShown();
+  PresentFirstFrameAgainThroughSharedMemory(GameWindow);
   return true;
 }
 

@@ -80,7 +80,7 @@ TEST(SearchingTest, ASearchOutOfBudgetSaysSoAndNothingIsSaved) {
   const Outcome<LevelSource> shipped = LoadLevelSource(ShippedLevelSource(ShippedLevelCount));
   ASSERT_TRUE(shipped.ok()) << shipped.reason();
   std::ofstream("levels/puzzle_1.txt") << FormatLevelText(*shipped);
-  SetSearchBudget(0.0);  // every search stops at its first look at the clock
+  SetSearchBudget(0.0);  // every search stops at its first step, which looks at the clock
   PressCtrl('s');
   headless::Hover(960, 540);
   PressKey(KeyEscape);

@@ -10,7 +10,7 @@
 #include "level_library/level_text.h"
 #include "level_library/shipped_level_rules.h"
 #include "level_library/solver.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 namespace {
 

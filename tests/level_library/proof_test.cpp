@@ -86,4 +86,28 @@ TEST(Proof, GeneratorMakesTheSameLevelsWithEitherSearch) {
   }
 }
 
+// A control already cancelled, or out of time, stops either search at its first step however
+// small the board: a caller that gave no time gets no answer it did not pay for.
+TEST(Proof, ASearchStartedStoppedEndsAtItsFirstStep) {
+  const Board pair = Holding({{{5, 4}, 2}, {{6, 4}, 16}});
+  struct Case {
+    const char* what;
+    bool cancelled;
+    SearchEnd end;
+  };
+  const Case cases[] = {{"cancelled", true, SearchEnd::Cancelled},
+                        {"out of time", false, SearchEnd::OutOfTime}};
+  for (const Case& c : cases) {
+    SearchControl control;
+    control.cancelled = c.cancelled;
+    SetBudget(control, c.cancelled ? 600.0 : 0.0);
+    const SolveResult solved = SolveLevel(pair, 2, &control);
+    const SolveResult proved = ProveArrangements(pair, 2, &control);
+    EXPECT_EQ(solved.end, c.end) << c.what;
+    EXPECT_EQ(proved.end, c.end) << c.what;
+    EXPECT_EQ(solved.solutions, 0) << c.what;
+    EXPECT_EQ(proved.solutions, 0) << c.what;
+  }
+}
+
 }  // namespace

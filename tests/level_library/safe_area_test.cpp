@@ -4,7 +4,7 @@
 
 #include "frame_parts/caption_boxes.h"
 #include "level_library/safe_area.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "platform/raster/image.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.

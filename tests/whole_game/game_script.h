@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "platform/platform.h"
 
 // Display size the whole-game tests run at.

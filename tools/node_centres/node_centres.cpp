@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "platform/system/report.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "frame_parts/screen_layout.h"
 #include "level_library/level_text.h"
 #include "level_library/model_view.h"
-#include "model/board.h"
+#include "model/board_geometry.h"
 #include "model/level_files.h"
 #include "model/model_reset.h"
 #include "model/screen_geometry.h"

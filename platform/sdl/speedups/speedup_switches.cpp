@@ -8,8 +8,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> SwitchNames = {"hugepages", "pump",  "pointer", "present",
-                                                    "rest",      "areas", "sound",   "flush"};
+constexpr std::array<const char*, 12> SwitchNames = {
+    "hugepages", "pump", "pointer",  "present",      "rest",     "areas",
+    "sound",     "bus",  "populate", "hugepictures", "firstput", "flush"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::FlushedPresent) + 1,
+              "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
   std::array<bool, SwitchNames.size()> on{};

@@ -13,8 +13,12 @@ enum class SpeedUp {
   PartialPresent,   // "present": a repeated frame is not drawn, a changed one only where it changed
   Rest,             // "rest": a still screen sleeps until input instead of waking every tick
   RememberedAreas,  // "areas": areas drawn in part are copied from a kept composition of them
-  SoundAfterFirstFrame,  // "sound": the audio engine starts after the first frame is shown
-  FlushedPresent,        // "flush": areas drawn in part go to the X server without a round trip
+  SoundAfterFirstFrame,    // "sound": the audio engine starts after the first frame is shown
+  NoBusLaunch,             // "bus": no session bus is launched for SDL where none is named
+  PopulatedWindowSurface,  // "populate": the window surface is mapped in one step, not page by page
+  HugePictures,            // "hugepictures": decoded pictures on huge pages
+  FirstFramePut,           // "firstput": the first frame goes through the X connection
+  FlushedPresent,          // "flush": areas drawn in part go to the X server without a round trip
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
