@@ -16,25 +16,9 @@
 #include <cstring>
 #include <ctime>
 
-namespace {
+#include "bench/first_frame_trace.h"
 
-void TraceFirstFrame() {
-  static bool traced = false;
-  const char* setting = std::getenv("QUORVANE_TRACE");
-  if (traced || !setting || std::strcmp(setting, "1") != 0) {
-    return;
-  }
-  traced = true;
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  std::fprintf(stderr, "quorvane-trace frame-presented %.3f 1\n",
-               static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::fprintf(stderr, "quorvane-trace first-frame-cpu %.3f\n",
-               static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0);
-}
+namespace {
 
 SDL_Texture* LoadTexture(SDL_Renderer* renderer, const char* path) {
   SDL_Surface* surface = SDL_LoadBMP(path);

@@ -23,22 +23,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "bench/first_frame_trace.h"
+
 namespace {
 
 constexpr long FramePeriodNs = 1'000'000'000L / 60;
-
-void TraceFirstFrame() {
-  static bool traced = false;
-  const char* setting = std::getenv("QUORVANE_TRACE");
-  if (traced || !setting || std::strcmp(setting, "1") != 0) {
-    return;
-  }
-  traced = true;
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  std::fprintf(stderr, "quorvane-trace frame-presented %.3f 1\n",
-               static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6);
-}
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "quorvane_patch_floor: %s\n", what);
