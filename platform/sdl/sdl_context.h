@@ -11,9 +11,11 @@
 // The game's one window and its renderer; null until opened and after shutdown.
 extern SDL_Window* GameWindow;
 extern SDL_Renderer* GameRenderer;
-// The game window's X connection, or null where the window is not an X11 window (or not open).
+// The game window's X connection, or null where the window is not an X11 window (or not open);
+// and its X window, or 0 then.
 struct _XDisplay;
 _XDisplay* GameWindowConnection();
+unsigned long GameXWindow();
 // Which renderer the screen gets, decided by InitPlatform before SDL starts.
 extern RendererChoice ChosenRenderer;
 // Whether a window manager ran on the display when the platform started; without one the window is

@@ -6,17 +6,35 @@
 
 #include "platform/sdl/sdl_context.h"
 
-::Display* GameWindowConnection() {
+namespace {
+
+struct XWindowOfGame {
+  ::Display* connection = nullptr;
+  ::Window window = 0;
+};
+
+// Asked of SDL once per window: the answer stands as long as the window does.
+const XWindowOfGame& Known() {
   static SDL_Window* knownWindow = nullptr;
-  static ::Display* connection = nullptr;
+  static XWindowOfGame known;
   if (GameWindow != knownWindow) {
     knownWindow = GameWindow;
-    connection = nullptr;
+    known = {};
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (GameWindow && SDL_GetWindowWMInfo(GameWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
-      connection = info.info.x11.display;
+      known = {info.info.x11.display, info.info.x11.window};
     }
   }
-  return connection;
+  return known;
+}
+
+}  // namespace
+
+::Display* GameWindowConnection() {
+  return Known().connection;
+}
+
+unsigned long GameXWindow() {
+  return Known().window;
 }

@@ -40,6 +40,15 @@ def end_process(process, patience=10):
             process.wait()
 
 
+def leave_work_folder(folder, failed):
+    """Removes a scenario's work folder, unless the scenario failed and QUORVANE_E2E_KEEP=1 asks
+    for what it left behind."""
+    if failed and os.environ.get("QUORVANE_E2E_KEEP") == "1":
+        print(f"kept the work folder {folder}", file=sys.stderr)
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 class ScenarioFailure(Exception):
     pass
 
@@ -217,10 +226,7 @@ class Session:
             game.stop()
         if self.server:
             end_process(self.server)
-        if exception[0] is None or os.environ.get("QUORVANE_E2E_KEEP") != "1":
-            shutil.rmtree(self.work_folder, ignore_errors=True)
-        else:
-            print(f"kept the work folder {self.work_folder}", file=sys.stderr)
+        leave_work_folder(self.work_folder, failed=exception[0] is not None)
         return False
 
     def start_display(self, deadline=DEFAULT_DEADLINE):

@@ -21,7 +21,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (DEFAULT_DEADLINE, ScenarioFailure, Screenshot, check,  # noqa: E402
-                         colours_match, end_process, run_scenario, wait_until)
+                         colours_match, end_process, leave_work_folder, run_scenario,
+                         wait_until)
 from foundation import expected_picture_pixels  # noqa: E402
 import picture_fixture  # noqa: E402
 
@@ -75,10 +76,7 @@ class Compositor:
     def __exit__(self, *exception):
         if self.process:
             end_process(self.process)
-        if exception[0] is None or os.environ.get("QUORVANE_E2E_KEEP") != "1":
-            shutil.rmtree(self.folder, ignore_errors=True)
-        else:
-            print(f"kept the work folder {self.folder}", file=sys.stderr)
+        leave_work_folder(self.folder, failed=exception[0] is not None)
         return False
 
     def log_tail(self):

@@ -1,10 +1,10 @@
 // first_frame_put.cpp: the first frame's pixels sent with XPutImage.
 #include "platform/sdl/speedups/first_frame_put.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/sdl/sdl_context.h"
 #include "platform/sdl/speedups/speedup_switches.h"
 
 namespace {
@@ -54,17 +54,15 @@ bool PutFirstFrameThroughConnection(SDL_Renderer* renderer, SDL_Window* window) 
   }
   FirstFramePut = true;
   SDL_RendererInfo info{};
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
+  ::Display* connection = GameWindowConnection();
   if (!SpeedUpOn(SpeedUp::FirstFramePut) || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      (info.flags & SDL_RENDERER_SOFTWARE) == 0 || !SDL_GetWindowWMInfo(window, &system) ||
-      system.subsystem != SDL_SYSWM_X11) {
+      (info.flags & SDL_RENDERER_SOFTWARE) == 0 || !connection) {
     return false;
   }
   SDL_RenderFlush(renderer);
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  SentThroughConnection = surface && surface->pixels &&
-                          PutSurface(system.info.x11.display, system.info.x11.window, *surface);
+  SentThroughConnection =
+      surface && surface->pixels && PutSurface(connection, GameXWindow(), *surface);
   return SentThroughConnection;
 }
 

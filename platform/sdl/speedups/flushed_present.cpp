@@ -1,7 +1,6 @@
 // flushed_present.cpp: XShmPutImage of SDL's window image on SDL's connection, with a flush.
 #include "platform/sdl/speedups/flushed_present.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -103,14 +102,11 @@ void Release() {
 
 // Makes the game's image of the surface's pixels and attaches their segment to the server.
 bool Attach(SDL_Surface* surface) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(GameWindow, &info) || info.subsystem != SDL_SYSWM_X11 ||
-      SDL_BYTESPERPIXEL(surface->format->format) != 4) {
+  ::Display* connection = GameWindowConnection();
+  const ::Window window = GameXWindow();
+  if (!connection || SDL_BYTESPERPIXEL(surface->format->format) != 4) {
     return false;
   }
-  ::Display* connection = info.info.x11.display;
-  const ::Window window = info.info.x11.window;
   XWindowAttributes attributes{};
   if (!XShmQueryExtension(connection) || !XGetWindowAttributes(connection, window, &attributes)) {
     return false;
