@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/speedups/answered_full_screen.h"
 #include "platform/sdl/speedups/first_frame_put.h"
 #include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present.h"
@@ -142,15 +143,19 @@ void OpenGameWindow(const std::string& title) {
   // twice. For the software renderer it is made without, so that nothing of OpenGL is loaded.
   // Where no window manager runs, SDL's request for the full-screen state goes unanswered and SDL
   // waits a tenth of a second for it on opening and again on closing; a borderless window the size
-  // of the desktop covers the same pixels without the wait.
+  // of the desktop covers the same pixels without the wait. Where one runs, SDL waits as long for a
+  // window already the desktop's size unless it opens a little larger
+  // (speedups/answered_full_screen.h).
   const SDL_Rect bounds = DesktopBounds();
   const Uint32 fullScreen =
       WindowManagerPresent ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0};
-  const Uint32 flags = SDL_WINDOW_BORDERLESS | fullScreen;
   const Uint32 glFlag = ChosenRenderer.kind == RendererKind::Accelerated ? SDL_WINDOW_OPENGL : 0;
+  const bool answered = WindowManagerPresent && SpeedUpOn(SpeedUp::AnsweredFullScreen);
   for (const Uint32 extraFlags : {glFlag, Uint32{0}}) {
-    GameWindow =
-        SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags | extraFlags);
+    const Uint32 flags = SDL_WINDOW_BORDERLESS | extraFlags;
+    GameWindow = answered ? OpenFullScreenWindowAnswered(title.c_str(), bounds, flags)
+                          : SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                                             flags | fullScreen);
     if (GameWindow) {
       SDL_GetWindowSize(GameWindow, &InnerWidth, &InnerHeight);
       CatchDisplayLoss(GameWindow);

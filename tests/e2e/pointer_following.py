@@ -153,6 +153,22 @@ def covers_the_display(session, window, output, manager):
     expected = "full-screen asked" if manager == "openbox" else "full-screen not asked"
     check(expected in output.lines, f"with window manager setting {manager}, expected "
           f"\"{expected}\" from the probe; it said {output.lines[:4]}")
+    # The window opens a row taller than the display under a window manager, which then makes it
+    # full-screen: the screen is the display's size all the same, and the state is granted.
+    check("screen 1920x1080" in output.lines,
+          f"the probe opened its screen with another size than the display's: {output.lines[:4]}")
+    if manager == "openbox":
+        state = session.run(["xprop", "-id", window, "_NET_WM_STATE"])
+        check("_NET_WM_STATE_FULLSCREEN" in state,
+              f"openbox did not make the probe's window full-screen: {state.strip()}")
+
+
+def stays_shown(session, window):
+    """A full-screen desktop window that loses the focus stays on the screen (SDL minimises only a
+    window that changed the display's mode)."""
+    time.sleep(STILL_SECONDS)
+    state = session.run(["xwininfo", "-id", window])
+    check("IsViewable" in state, f"the probe's window left the screen with the focus: {state.strip()}")
 
 
 def probe_state(session, process):
@@ -199,6 +215,7 @@ def scenario(arguments):
                                      env=session.environment(), stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
             focus(session, visible_window(session, "--class", "Xmessage"))
+            stays_shown(session, probe_window)
             follows(session, output, 20, 20, "over the other window")
             follows(session, output, 800, 600, "back over the probe without the focus")
             with PointerGrab(session.display):

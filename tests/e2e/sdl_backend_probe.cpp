@@ -3,7 +3,8 @@
 //
 // Started in a folder holding sprite.bmp, it draws the sprite opaque at (100, 100), blended at
 // alpha 255 at (300, 100) and at alpha 128 at (500, 100), over a clear colour, every frame. It
-// prints the renderer's name, every left press and release it takes, and the pointer position
+// prints whether it asked for the full-screen state, the size it opened its screen with, the
+// renderer's name, every left press and release it takes, and the pointer position
 // whenever it changes, one line each; Escape ends it with exit code 0.
 #include <SDL.h>
 
@@ -20,11 +21,14 @@ void PrintRendererName() {
   std::printf("renderer %s\n", GameRenderer ? info.name : "none");
 }
 
-// Whether the window asked the window manager for the full-screen state.
+// Whether the window asked the window manager for the full-screen state, and the size the screen
+// was opened with.
 void PrintFullScreenRequest() {
   const Uint32 flags = GameWindow ? SDL_GetWindowFlags(GameWindow) : 0;
   const bool asked = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::printf("full-screen %s\n", asked ? "asked" : "not asked");
+  std::printf("screen %lldx%lld\n", static_cast<long long>(WindowInnerWidth()),
+              static_cast<long long>(WindowInnerHeight()));
 }
 
 void PrintButtonEvents() {
