@@ -2,7 +2,7 @@
 """screen_compare.py: checks that two builds of the game put the same pixels on the screen.
 
 Usage: python3 scripts/screen_compare.py REFERENCE_GAME GAME [--build DIR] [--sizes 1920x1080,...]
-                                         [--levels 1,2,...]
+                                         [--levels 1,2,...] [--wm none|openbox]
 
 For a change that should alter no pixel (a faster way to draw the same frames). On a display of each
 size, each game in turn starts with the level's progress, shows the title (the pointer wandering over
@@ -13,7 +13,10 @@ while the pointer rests. The pieces' glows pulse, so a resting screen is not one
 per phase of the pulse: every picture GAME shows must be one that REFERENCE_GAME shows. The wandering
 first means that pixels left behind by a wrong partial redraw would show on the resting screen.
 The reference is captured until 40 captures in a row bring nothing new. Exit code 1 on any
-difference. Needs Xvfb and xdotool, and a build for the game folder and the node centres tool.
+difference. --wm openbox runs both games under openbox, which makes their windows full-screen, for a
+change to how the window is opened (plain Xvfb, without a window manager, unless given). Needs Xvfb
+and xdotool (and openbox for --wm openbox), and a build for the game folder and the node centres
+tool.
 """
 
 import argparse
@@ -190,8 +193,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build"))
     parser.add_argument("--sizes", default="1280x720,1366x768,1920x1080,2560x1440")
     parser.add_argument("--levels", default="1,2,3,4,5,6,7,8,30")
+    parser.add_argument("--wm", choices=("none", "openbox"), default="none",
+                        help="the window manager both games run under (default: none)")
     arguments = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb", "xdotool") + (("openbox",) if arguments.wm == "openbox" else ()):
         if not shutil.which(tool):
             sys.exit(f"screen_compare: {tool} is missing")
     os.environ.setdefault("QUORVANE_NODE_CENTRES",
@@ -205,7 +210,7 @@ def main():
         for size in arguments.sizes.split(","):
             width, height = (int(part) for part in size.split("x"))
             frame_harness.WIDTH, frame_harness.HEIGHT = width, height
-            with Display("none") as display:
+            with Display(arguments.wm) as display:
                 for level in (int(level) for level in arguments.levels.split(",")):
                     reference = scenes(display, games[0], folder, level, width, height, True)
                     tested = scenes(display, games[1], folder, level, width, height, False)
