@@ -13,7 +13,13 @@
 // desktop in SDL's eyes and the window manager's, the size of the desktop, as before. A window
 // manager that refuses the state leaves the row off the screen and the wait as it was.
 //
-// Worth: see the head of answered_full_screen.cpp's commit in the README's figures.
+// Worth: the first paint under openbox, without / with, 1.89 [1.68-2.12] at 1920 x 1080 (190 ->
+// 101 ms) and 2.10 [1.96-2.22] at 1280 x 720 (180 -> 87 ms); 1.41 [1.26-2.66] at 1920 x 1080
+// while another build loaded both cores. The CPU spent by the first frame does not move (1.00
+// [0.90-1.04]), nor does anything without a window manager, where the window is opened as before
+// (medians [lowest-highest] of 7 runs, `frame_harness.py --first-paint --wm none,openbox
+// --without fullscreen`, commit c97bddf). Ending the game under openbox, from SIGTERM to its exit:
+// 118 [116-127] -> 24 [15-26] ms (6 runs each).
 // Off: QUORVANE_SDL_PLAIN=fullscreen. Unnecessary once SDL stops waiting for a window that is
 // already where the window manager puts it.
 #pragma once
