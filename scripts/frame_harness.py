@@ -100,7 +100,7 @@ DEADLINE = 30.0
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
 SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
              "populate", "hugepictures",
-             "firstput", "flush")
+             "firstput", "flush", "queue")
 
 
 class HarnessError(Exception):

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> SwitchNames = {
-    "hugepages", "pump", "pointer",  "present",      "rest",     "areas",
-    "sound",     "bus",  "populate", "hugepictures", "firstput", "flush"};
-static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::FlushedPresent) + 1,
+constexpr std::array<const char*, 13> SwitchNames = {
+    "hugepages", "pump",     "pointer",      "present",  "rest",  "areas", "sound",
+    "bus",       "populate", "hugepictures", "firstput", "flush", "queue"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::QueuedLooks) + 1,
               "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {
