@@ -51,7 +51,7 @@ the game and the floor and ends them at their first frame, seconds instead of mi
 the display's size (1920x1080 unless given).
 
 --without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate,
-hugepictures, firstput, flush, or several separated by commas) also runs, in the
+hugepictures, firstput, flush, queue, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """

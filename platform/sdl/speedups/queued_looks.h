@@ -10,8 +10,14 @@
 // and the pulse moves on by the frames slept, so that the screen and the pulse stand where an
 // unbroken run of frames would have left them, and input is sampled at the same refresh.
 //
-// Worth: see the head of the commit that brought it. Off: QUORVANE_SDL_PLAIN=queue. Unnecessary
-// where the display's own compositor animates cheaply, or once SDL can queue frames itself.
+// Worth: on level 101 with links glowing (1920 x 1080, pointer still) the game, the X server and
+// the sound server together 2.00 -> 0.86 % of a core, 2.33 [1.74-3.60] times less, and with a
+// piece carried 1.92 -> 0.74 %; the game's own share 1.39 -> 0.04 %, its main thread's wake-ups
+// 60 -> 2 a second; the X server's share stays about the same (0.62 -> 0.75 %), as it copies the
+// same pixels at every refresh either way (frame harness --runs 3 --audio pulse --wm openbox
+// --without queue, medians [range of the ratios]; the commit that brought it). Off:
+// QUORVANE_SDL_PLAIN=queue. Unnecessary once SDL can queue frames ahead itself, or where the game
+// draws through a compositor that animates for it.
 #pragma once
 
 #include <cstdint>
