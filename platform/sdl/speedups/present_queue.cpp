@@ -49,13 +49,20 @@ bool AskVersions(xcb_connection_t* connection) {
   if (!present || !present->present || !fixes || !fixes->present || !shape || !shape->present) {
     return false;
   }
-  // XFixes takes no region request before its version is agreed.
+  // XFixes takes no region request before its version is agreed. The server keeps the last
+  // version a client asked for, and this is SDL's connection too: the newest one this library
+  // knows is asked for, so that nothing SDL may use is taken away.
   std::unique_ptr<xcb_xfixes_query_version_reply_t, FreeReply> fixesVersion(
-      xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 2, 0),
-                                     nullptr));
+      xcb_xfixes_query_version_reply(
+          connection,
+          xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+          nullptr));
   std::unique_ptr<xcb_present_query_version_reply_t, FreeReply> presentVersion(
-      xcb_present_query_version_reply(connection, xcb_present_query_version(connection, 1, 0),
-                                      nullptr));
+      xcb_present_query_version_reply(
+          connection,
+          xcb_present_query_version(connection, XCB_PRESENT_MAJOR_VERSION,
+                                    XCB_PRESENT_MINOR_VERSION),
+          nullptr));
   return fixesVersion && fixesVersion->major_version >= 2 && presentVersion;
 }
 
