@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/rgb.h"
 #include "platform/system/outcome.h"
@@ -55,6 +57,18 @@ void PresentScreen();
 // as with PresentScreen. Returns how many frames the sleep stood in for (0 without one): a loop
 // that counts frames catches up by that many.
 std::int64_t PresentInputDrivenScreen();
+// A screen whose frames, while input is still, run through a cycle of looks (the play screen's
+// glow pulse): the look of each coming frame, from the next one on, for one whole cycle (the cycle
+// then repeats), and a way to draw any look as a whole frame, exactly as that frame would be drawn.
+struct LookCycle {
+  std::vector<int> lookOfFrame;
+  std::function<void(int look)> drawLook;
+};
+// PresentScreen for such a screen. While input stays still and no sound is due, the game may hand
+// the display the coming frames ahead and sleep until input comes; the next frame then starts at
+// the refresh where an unbroken run of frames would have sampled that input. Returns how many
+// frames the sleep stood in for (0 without one).
+std::int64_t PresentCyclingScreen(const LookCycle& cycle);
 
 // ---- Sprites
 // Sprite numbers are the game's own (see frame_parts/asset_catalogue.h). Pure black is transparent.

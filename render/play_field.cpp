@@ -136,17 +136,38 @@ void AdvanceGlowPulse() {
   }
 }
 
+namespace {
+
+bool PulseOnCycle() {
+  return (GlowPulse.step == PulseStep || GlowPulse.step == -PulseStep) &&
+         GlowPulse.value >= PulseLowest && GlowPulse.value <= PulseHighest;
+}
+
+}  // namespace
+
 void AdvanceGlowPulseBy(std::int64_t frames) {
   // On its cycle the pulse repeats every PulseCycleFrames frames, so whole cycles are skipped; any
   // other pulse (set by hand) is stepped frame by frame.
-  const bool onCycle = (GlowPulse.step == PulseStep || GlowPulse.step == -PulseStep) &&
-                       GlowPulse.value >= PulseLowest && GlowPulse.value <= PulseHighest;
-  if (onCycle) {
+  if (PulseOnCycle()) {
     frames %= PulseCycleFrames;
   }
   for (; frames > 0; --frames) {
     AdvanceGlowPulse();
   }
+}
+
+std::vector<std::int64_t> GlowValuesOfCycle() {
+  std::vector<std::int64_t> values;
+  if (!PulseOnCycle()) {
+    return values;
+  }
+  const GlowPulseValues now = GlowPulse;
+  for (std::int64_t frame = 0; frame < PulseCycleFrames; ++frame) {
+    AdvanceGlowPulse();
+    values.push_back(GlowPulse.value);
+  }
+  GlowPulse = now;
+  return values;
 }
 
 bool GlowShowing() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The ring over the piece under the mouse (occupied positions only), decided before the click step.
 void DrawHoverRing(std::int64_t mouseX, std::int64_t mouseY);
@@ -10,6 +11,9 @@ void AdvanceGlowPulse();
 // Moves the glow alpha as `frames` calls of AdvanceGlowPulse would (0 or more): the frames a rest
 // stood in for.
 void AdvanceGlowPulseBy(std::int64_t frames);
+// The glow alpha of each of the coming frames, from the next one on, for one whole cycle of the
+// pulse (which then repeats); none for a pulse off its cycle (set by hand).
+std::vector<std::int64_t> GlowValuesOfCycle();
 // Whether the last DrawBoardPasses drew a glow (some arm is linked): the screen then changes at
 // every frame, with the pulse.
 bool GlowShowing();

@@ -1,12 +1,46 @@
 // play_loop.cpp: one frame of the play screen, step by step, repeated until the level is left.
 #include "screens/play_loop.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame_parts/asset_catalogue.h"
 #include "frame_parts/input_sample.h"
+#include "model/board.h"
 #include "model/carrying.h"
 #include "model/formed_level.h"
 #include "platform/platform.h"
 #include "render/play_field.h"
+
+namespace {
+
+// The frames to come while the input stays as it is: only the glow pulse moves them, through its
+// cycle. Each look is a glow alpha, drawn as such a frame is: backdrop, hover ring, board,
+// carried piece and pointer.
+LookCycle PulseCycle(std::int64_t mouseX, std::int64_t mouseY) {
+  LookCycle cycle;
+  std::vector<std::int64_t> alphaOfLook;
+  for (const std::int64_t alpha : GlowValuesOfCycle()) {
+    auto known = std::find(alphaOfLook.begin(), alphaOfLook.end(), alpha);
+    if (known == alphaOfLook.end()) {
+      known = alphaOfLook.insert(alphaOfLook.end(), alpha);
+    }
+    cycle.lookOfFrame.push_back(static_cast<int>(known - alphaOfLook.begin()));
+  }
+  cycle.drawLook = [alphaOfLook, mouseX, mouseY](int look) {
+    const GlowPulseValues pulse = GlowPulse;
+    GlowPulse.value = alphaOfLook[static_cast<std::size_t>(look)];
+    DrawSpriteOpaque(SpriteId::Backdrop, 0, 0);
+    DrawHoverRing(mouseX, mouseY);
+    DrawBoardPasses();
+    DrawCarriedPiece(mouseX, mouseY);
+    DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, FullAlpha);
+    GlowPulse = pulse;
+  };
+  return cycle;
+}
+
+}  // namespace
 
 PlayLoopOutcome RunPlayLoop() {
   for (;;) {
@@ -30,11 +64,14 @@ PlayLoopOutcome RunPlayLoop() {
     // 8. The carried piece and the pointer go on top.
     DrawCarriedPiece(mouseX, mouseY);
     DrawSpriteBlended(SpriteId::Pointer, mouseX, mouseY, FullAlpha);
-    // 9. Show the frame and give the processor back for a moment. Without a glow and before the
-    // level is formed, only input changes the next frame: the screen may rest, and the pulse then
-    // catches up with the frames the rest stood in for.
-    if (GlowShowing() || FormedTimer.formed) {
+    // 9. Show the frame and give the processor back for a moment. Before the level is formed, only
+    // input and the pulse change the next frame: the screen may rest (with a glow, while the
+    // display shows the pulse's frames queued ahead), and the pulse then catches up with the
+    // frames the rest stood in for.
+    if (FormedTimer.formed) {
       PresentScreen();
+    } else if (GlowShowing()) {
+      AdvanceGlowPulseBy(PresentCyclingScreen(PulseCycle(mouseX, mouseY)));
     } else {
       AdvanceGlowPulseBy(PresentInputDrivenScreen());
     }

@@ -7,7 +7,8 @@ set -euo pipefail
 want_test_tools=0
 [ "${1:-}" = "--test" ] && want_test_tools=1
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libjpeg62-turbo-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libx11-dev libx11-xcb-dev
+          libxcb-present-dev libxcb-xfixes0-dev libxcb-shape0-dev libjpeg62-turbo-dev
           libfontconfig-dev fontconfig fonts-liberation zlib1g-dev)
 if [ "$want_test_tools" = 1 ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev python3 xvfb xdotool imagemagick x11-utils)

@@ -112,14 +112,21 @@ def wander(display, points):
         time.sleep(MOVE_PAUSE)
 
 
-def scenes(display, executable, folder, level, width, height, reference):
-    """The pictures of each resting scene: the title, the level, the level with a piece carried."""
+def scenes(display, executable, folder, level, width, height, reference, environment=None,
+           before_capture=None):
+    """The pictures of each resting scene: the title, the level, the level with a piece carried.
+    `environment` is added to the game's; before_capture(game, scene), when given, is called once
+    the pointer has come to rest, before the scene is captured."""
     grabber = ScreenGrabber(display.name, width, height)
-    capture = ((lambda: grabber.pictures(20, REFERENCE_SETTLE)) if reference
-               else (lambda: grabber.pictures(CAPTURES)))
+
+    def capture(scene):
+        if before_capture:
+            before_capture(game, scene)
+        return grabber.pictures(20, REFERENCE_SETTLE) if reference else grabber.pictures(CAPTURES)
+
     write_progress(folder, level)
     display.move(width // 2, height // 2)
-    game = Traced([executable], folder, display.environment())
+    game = Traced([executable], folder, display.environment(environment))
     found = {}
     try:
         game.event("frame-presented", 0)
@@ -127,18 +134,18 @@ def scenes(display, executable, folder, level, width, height, reference):
         wander(display, [(3, 3), continue_entry, (width // 2 + 20, height // 2 + 130),
                          (width // 3, height // 4), (continue_entry[0] - 30, continue_entry[1] - 5)])
         time.sleep(REST)
-        found["title"] = capture()
+        found["title"] = capture("title")
         display.press(*continue_entry)
         game.event("frame-presented", 1)
         node = first_piece_node(folder, level, width, height)
         wander(display, [(3, 3), (width // 3, height // 3), node, (node[0] + 5, node[1] - 7),
                          (width - 10, height - 10), node])
         time.sleep(REST)
-        found["level"] = capture()
+        found["level"] = capture("level")
         display.press(*node)
         wander(display, [(width // 2, height // 2), (40, 40), (width // 2 + 37, height // 2 + 11)])
         time.sleep(REST)
-        found["carried"] = capture()
+        found["carried"] = capture("carried")
     finally:
         game.stop()
         grabber.close()

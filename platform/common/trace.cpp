@@ -60,3 +60,9 @@ void TraceFramePresented(std::size_t draws) {
   FirstFrameShown = true;
   FramePending = false;
 }
+
+void TraceLooksQueued(std::size_t parts) {
+  if (TraceOn()) {
+    std::fprintf(stderr, "quorvane-trace looks-queued %.3f %zu\n", MonotonicMilliseconds(), parts);
+  }
+}

@@ -13,3 +13,6 @@ void TraceCompositionBegun();
 // A frame of `draws` sprite and text draws went to the screen: printed for the first frame of the
 // run and the first one after each composition, with the count after the time.
 void TraceFramePresented(std::size_t draws);
+// A still screen's cycle of looks was handed to the display ahead (speedups/queued_looks.h), kept
+// in `parts` parts: printed each time, with the count after the time.
+void TraceLooksQueued(std::size_t parts);

@@ -48,6 +48,11 @@ std::int64_t PresentInputDrivenScreen() {
   return 0;
 }
 
+std::int64_t PresentCyclingScreen(const LookCycle& /*cycle*/) {
+  PresentScreen();
+  return 0;
+}
+
 void GrabPointer() {
   Screen.pointerGrabbed = true;
 }

@@ -69,6 +69,10 @@ std::int64_t RestThenWaitForRefresh() {
   }
   ExpireEventPump();
   RestUntilInput(Pace.lastTick + LongestRest);
+  return WaitForRefreshAfterRest();
+}
+
+std::int64_t WaitForRefreshAfterRest() {
   // The frames slept through would have sampled at lastTick + k periods + the frame's 1 ms: the
   // next frame samples at the first of those still to come.
   const Clock::duration sinceTick = Clock::now() - FrameSleep - Pace.lastTick;
@@ -78,6 +82,13 @@ std::int64_t RestThenWaitForRefresh() {
   std::this_thread::sleep_until(Pace.lastTick + FrameSleep);
   Pace.sleepFolded = true;
   return static_cast<std::int64_t>(ticks - 1);
+}
+
+std::optional<RefreshTicks> CurrentRefreshTicks() {
+  if (Pace.lastTick == Clock::time_point{}) {
+    return std::nullopt;
+  }
+  return RefreshTicks{Pace.lastTick, Pace.period};
 }
 
 bool TakeFoldedSleep() {

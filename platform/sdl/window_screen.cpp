@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "model/screen_geometry.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present.h"
 #include "platform/sdl/speedups/populated_window_surface.h"
+#include "platform/sdl/speedups/queued_looks.h"
 #include "platform/sdl/speedups/rest_until_input.h"
 #include "platform/sdl/speedups/sound_after_first_frame.h"
 #include "platform/sdl/speedups/speedup_switches.h"
@@ -280,6 +282,24 @@ std::int64_t PresentInputDrivenScreen() {
   SettleSoundDevice();
   if (!shown && SoundDeviceAtRest() && RestAllowed()) {
     return RestThenWaitForRefresh();
+  }
+  WaitForRefresh(shown);
+  return 0;
+}
+
+// A play screen with glows: while input is still, its frames run through the pulse's cycle of
+// looks, which the X server can show from frames queued ahead while the game sleeps
+// (speedups/queued_looks.h).
+std::int64_t PresentCyclingScreen(const LookCycle& cycle) {
+  if (!GameRenderer) {
+    return 0;
+  }
+  const bool shown = ShowFrame();
+  SettleSoundDevice();
+  if (SoundDeviceAtRest() && RestAllowed()) {
+    if (const std::optional<std::int64_t> slept = RestWhileLooksQueued(cycle)) {
+      return *slept;
+    }
   }
   WaitForRefresh(shown);
   return 0;

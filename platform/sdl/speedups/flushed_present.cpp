@@ -246,6 +246,21 @@ void AwaitAreasRead() {
   Awaiting = false;
 }
 
+bool CopySurfaceAreasTo(unsigned long drawable, const std::vector<SurfaceAreaCopy>& copies) {
+  if (!Shared.image || Unavailable) {
+    return false;
+  }
+  AwaitAreasRead();
+  for (const SurfaceAreaCopy& copy : copies) {
+    const SDL_Rect& from = copy.from;
+    XShmPutImage(Shared.connection, drawable, Shared.gc, Shared.image, from.x, from.y, copy.toX,
+                 copy.toY, static_cast<unsigned>(from.w), static_cast<unsigned>(from.h), False);
+  }
+  // The next draw into the shared pixels may only come once the server has read them.
+  XSync(Shared.connection, False);
+  return true;
+}
+
 void ForgetFlushedPresent() {
   AwaitAreasRead();
   Release();

@@ -42,6 +42,16 @@ void TakeAreasReadNotice();
 // Called before anything is drawn into the window surface: returns once the server has read the
 // pixels of the last areas sent (at once, nearly always).
 void AwaitAreasRead();
+// An area of the window surface and where it goes in another drawable of the window's depth.
+struct SurfaceAreaCopy {
+  SDL_Rect from;
+  int toX = 0;
+  int toY = 0;
+};
+// Copies areas of the window surface, as drawn now, into `drawable` (a pixmap of the window's
+// screen and depth) through the shared pixels, and waits until the server has read them; false
+// (nothing copied) when the shared pixels are not attached.
+bool CopySurfaceAreasTo(unsigned long drawable, const std::vector<SurfaceAreaCopy>& copies);
 // Waits for the last areas sent and lets go of the server's attachment of the shared pixels
 // (before the renderer and the window go away).
 void ForgetFlushedPresent();

@@ -7,6 +7,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/speedups/flushed_present.h"
 #include "platform/sdl/speedups/partial_present_areas.h"
+#include "platform/sdl/speedups/queued_looks.h"
 #include "platform/sdl/speedups/remembered_areas.h"
 #include "platform/sdl/speedups/speedup_switches.h"
 
@@ -128,6 +129,7 @@ void RedrawAfterWindowChange(const SDL_Event& event) {
 }
 
 void ForgetFrames() {
+  ForgetQueuedLooks();
   ForgetFlushedPresent();
   Record = FrameRecord{};
   ForgetRememberedAreas();

@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr Clock::duration QuietBeforeRest = std::chrono::milliseconds(500);
 
 Clock::time_point LastEventTaken{};
+std::uint64_t WindowEventsTaken = 0;
 
 int MillisecondsUntil(Clock::time_point until) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
@@ -34,12 +35,17 @@ bool RestAllowed() {
 
 void NoteWindowEventTaken() {
   LastEventTaken = Clock::now();
+  ++WindowEventsTaken;
 }
 
-void RestUntilInput(Clock::time_point until) {
+std::uint64_t WindowEventsTakenSoFar() {
+  return WindowEventsTaken;
+}
+
+bool RestUntilInput(Clock::time_point until) {
   ::Display* connection = GameWindowConnection();
   if (connection == nullptr) {
-    return;
+    return true;
   }
   pollfd watched[2] = {{ConnectionNumber(connection), POLLIN, 0},
                        {EndRequestDescriptor(), POLLIN, 0}};
@@ -50,11 +56,12 @@ void RestUntilInput(Clock::time_point until) {
   while (XEventsQueued(connection, QueuedAfterFlush) == 0) {
     const int timeout = MillisecondsUntil(until);
     if (timeout == 0) {
-      return;
+      return false;
     }
     const int ready = poll(watched, watchedCount, timeout);
     if (ready > 0 || (ready < 0 && errno != EINTR)) {
-      return;  // input, an end, or a broken connection: the next frame sees which
+      return true;  // input, an end, or a broken connection: the next frame sees which
     }
   }
+  return true;
 }

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 // Whether a repeated frame may rest: the speed-up is on, the window is an X11 window, and the
 // display has brought nothing that the frame loop took for the last half second (SDL finishes
@@ -28,5 +29,9 @@
 bool RestAllowed();
 // Every window event the frame loop takes starts the half second again.
 void NoteWindowEventTaken();
-// Sleeps until the display connection has something to read, an end is requested, or `until`.
-void RestUntilInput(std::chrono::steady_clock::time_point until);
+// How many window events the frame loop has taken: a decision about a still screen holds until
+// this moves on.
+std::uint64_t WindowEventsTakenSoFar();
+// Sleeps until the display connection has something to read, an end is requested, or `until`;
+// false when `until` came first.
+bool RestUntilInput(std::chrono::steady_clock::time_point until);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 13> SwitchNames = {
-    "hugepages", "pump",     "pointer",      "present",  "rest",  "areas",     "sound",
-    "bus",       "populate", "hugepictures", "firstput", "flush", "fullscreen"};
+constexpr std::array<const char*, 14> SwitchNames = {
+    "hugepages", "pump",     "pointer",      "present",  "rest",  "areas", "sound",
+    "bus",       "populate", "hugepictures", "firstput", "flush", "queue", "fullscreen"};
 static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::AnsweredFullScreen) + 1,
               "one name for each speed-up");
 

@@ -19,6 +19,7 @@ enum class SpeedUp {
   HugePictures,            // "hugepictures": decoded pictures on huge pages
   FirstFramePut,           // "firstput": the first frame goes through the X connection
   FlushedPresent,          // "flush": areas drawn in part go to the X server without a round trip
+  QueuedLooks,             // "queue": a pulsing screen's frames are queued ahead on the X server
   AnsweredFullScreen,      // "fullscreen": SDL stops waiting once the window manager has answered
 };
 

@@ -1,0 +1,239 @@
+// present_queue.cpp: Present requests on SDL's own connection, through its XCB side.
+#include "platform/sdl/speedups/present_queue.h"
+
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <xcb/present.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/sdl/sdl_context.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration LongestRefreshWait = std::chrono::milliseconds(100);
+constexpr int PollSliceMs = 5;
+
+struct QueueOnServer {
+  xcb_connection_t* connection = nullptr;
+  xcb_window_t child = 0;
+  std::vector<xcb_pixmap_t> looks;
+  std::vector<xcb_xfixes_region_t> partRegions;
+  // Where each part's pixmap rows land in the child window.
+  std::vector<SDL_Point> partOffsets;
+  std::uint32_t serial = 0;
+};
+
+QueueOnServer Queue;
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+
+xcb_connection_t* ConnectionOfWindow() {
+  ::Display* display = GameWindowConnection();
+  return display ? XGetXCBConnection(display) : nullptr;
+}
+
+bool AskVersions(xcb_connection_t* connection) {
+  const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection, &xcb_present_id);
+  const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (!present || !present->present || !fixes || !fixes->present || !shape || !shape->present) {
+    return false;
+  }
+  // XFixes takes no region request before its version is agreed. The server keeps the last
+  // version a client asked for, and this is SDL's connection too: the newest one this library
+  // knows is asked for, so that nothing SDL may use is taken away.
+  std::unique_ptr<xcb_xfixes_query_version_reply_t, FreeReply> fixesVersion(
+      xcb_xfixes_query_version_reply(
+          connection,
+          xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+          nullptr));
+  std::unique_ptr<xcb_present_query_version_reply_t, FreeReply> presentVersion(
+      xcb_present_query_version_reply(
+          connection,
+          xcb_present_query_version(connection, XCB_PRESENT_MAJOR_VERSION,
+                                    XCB_PRESENT_MINOR_VERSION),
+          nullptr));
+  return fixesVersion && fixesVersion->major_version >= 2 && presentVersion;
+}
+
+xcb_rectangle_t AsXRectangle(const SDL_Rect& rect, int dx, int dy) {
+  return {static_cast<int16_t>(rect.x + dx), static_cast<int16_t>(rect.y + dy),
+          static_cast<uint16_t>(rect.w), static_cast<uint16_t>(rect.h)};
+}
+
+bool Refused(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
+  std::unique_ptr<xcb_generic_error_t, FreeReply> error(xcb_request_check(connection, cookie));
+  return error != nullptr;
+}
+
+}  // namespace
+
+bool PresentQueueAvailable() {
+  static xcb_connection_t* asked = nullptr;
+  static bool available = false;
+  xcb_connection_t* connection = ConnectionOfWindow();
+  if (connection != asked) {
+    asked = connection;
+    available = connection && AskVersions(connection);
+  }
+  return available;
+}
+
+bool OpenPresentQueue(const SDL_Rect& bounds, const std::vector<KeptPart>& parts, int lookCount,
+                      int keptWidth, int keptHeight) {
+  ClosePresentQueue();
+  xcb_connection_t* connection = ConnectionOfWindow();
+  if (!connection || !PresentQueueAvailable()) {
+    return false;
+  }
+  const auto parent = static_cast<xcb_window_t>(GameXWindow());
+  std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, parent), nullptr));
+  if (!geometry) {
+    return false;
+  }
+  // No background: mapping it leaves the game's pixels beneath in place until the first frame, and
+  // destroying it leaves the last frame shown until the game draws again. No events are selected,
+  // and the cursor is the game window's.
+  const xcb_window_t child = xcb_generate_id(connection);
+  const uint32_t background = XCB_BACK_PIXMAP_NONE;
+  if (Refused(connection,
+              xcb_create_window_checked(
+                  connection, XCB_COPY_FROM_PARENT, child, parent, static_cast<int16_t>(bounds.x),
+                  static_cast<int16_t>(bounds.y), static_cast<uint16_t>(bounds.w),
+                  static_cast<uint16_t>(bounds.h), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                  XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP, &background))) {
+    return false;
+  }
+  // From here on whatever the server made is the queue's, so that closing frees exactly that.
+  Queue.connection = connection;
+  Queue.child = child;
+  bool refused = false;
+  for (int look = 0; look < lookCount && !refused; ++look) {
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    refused =
+        Refused(connection, xcb_create_pixmap_checked(connection, geometry->depth, pixmap, parent,
+                                                      static_cast<uint16_t>(keptWidth),
+                                                      static_cast<uint16_t>(keptHeight)));
+    if (!refused) {
+      Queue.looks.push_back(pixmap);
+    }
+  }
+  for (std::size_t index = 0; index < parts.size() && !refused; ++index) {
+    const KeptPart& part = parts[index];
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const SDL_Rect& area : part.areas) {
+      rectangles.push_back(AsXRectangle(area, -part.bounds.x, part.keptY - part.bounds.y));
+    }
+    const xcb_xfixes_region_t region = xcb_generate_id(connection);
+    refused = Refused(connection, xcb_xfixes_create_region_checked(
+                                      connection, region, static_cast<uint32_t>(rectangles.size()),
+                                      rectangles.data()));
+    if (!refused) {
+      Queue.partRegions.push_back(region);
+      Queue.partOffsets.push_back(
+          {part.bounds.x - bounds.x, part.bounds.y - bounds.y - part.keptY});
+    }
+  }
+  if (refused) {
+    ClosePresentQueue();
+    return false;
+  }
+  // An empty input shape: the pointer never enters the child, so that mapping it, or the pointer
+  // resting over it, makes no crossing event for the game window, and input stays the game
+  // window's alone.
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                       Queue.child, 0, 0, 0, nullptr);
+  xcb_map_window(connection, Queue.child);
+  return true;
+}
+
+unsigned long KeptLookPixmap(int look) {
+  return Queue.looks.at(static_cast<std::size_t>(look));
+}
+
+std::optional<DisplayRefreshCount> AskRefreshCount() {
+  xcb_connection_t* connection = Queue.connection;
+  if (!connection) {
+    return std::nullopt;
+  }
+  const xcb_present_event_t eventId = xcb_generate_id(connection);
+  xcb_special_event_t* events =
+      xcb_register_for_special_xge(connection, &xcb_present_id, eventId, nullptr);
+  xcb_present_select_input(connection, eventId, Queue.child,
+                           XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY);
+  xcb_present_notify_msc(connection, Queue.child, 0, 0, 0, 0);
+  xcb_flush(connection);
+  std::optional<DisplayRefreshCount> answer;
+  const Clock::time_point giveUp = Clock::now() + LongestRefreshWait;
+  while (!answer && Clock::now() < giveUp) {
+    std::unique_ptr<xcb_generic_event_t, FreeReply> event(
+        xcb_poll_for_special_event(connection, events));
+    if (!event) {
+      pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+      poll(&readable, 1, PollSliceMs);
+      continue;
+    }
+    const auto* complete =
+        reinterpret_cast<const xcb_present_complete_notify_event_t*>(event.get());
+    if (complete->event_type != XCB_PRESENT_EVENT_COMPLETE_NOTIFY) {
+      continue;
+    }
+    // The server's time is the monotonic clock's, in microseconds; a server on another clock is
+    // taken to answer now.
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point stated{std::chrono::microseconds(complete->ust)};
+    const bool sameClock = stated <= now && now - stated < std::chrono::seconds(1);
+    answer = DisplayRefreshCount{complete->msc, sameClock ? stated : now};
+  }
+  // Nothing more is asked: the queued frames are shown without a word back.
+  xcb_present_select_input(connection, eventId, Queue.child, 0);
+  xcb_unregister_for_special_event(connection, events);
+  return answer;
+}
+
+void QueueLook(int look, std::uint64_t count) {
+  const xcb_pixmap_t pixmap = Queue.looks.at(static_cast<std::size_t>(look));
+  for (std::size_t part = 0; part < Queue.partRegions.size(); ++part) {
+    const SDL_Point offset = Queue.partOffsets[part];
+    xcb_present_pixmap(Queue.connection, Queue.child, pixmap, ++Queue.serial, XCB_NONE,
+                       Queue.partRegions[part], static_cast<int16_t>(offset.x),
+                       static_cast<int16_t>(offset.y), XCB_NONE, XCB_NONE, XCB_NONE,
+                       XCB_PRESENT_OPTION_NONE, count, 0, 0, 0, nullptr);
+  }
+}
+
+void SendQueuedLooks() {
+  if (Queue.connection) {
+    xcb_flush(Queue.connection);
+  }
+}
+
+void ClosePresentQueue() {
+  xcb_connection_t* connection = Queue.connection;
+  if (!connection) {
+    Queue = QueueOnServer{};
+    return;
+  }
+  if (Queue.child) {
+    xcb_destroy_window(connection, Queue.child);
+  }
+  for (const xcb_pixmap_t pixmap : Queue.looks) {
+    xcb_free_pixmap(connection, pixmap);
+  }
+  for (const xcb_xfixes_region_t region : Queue.partRegions) {
+    xcb_xfixes_destroy_region(connection, region);
+  }
+  xcb_flush(connection);
+  Queue = QueueOnServer{};
+}

@@ -1,0 +1,174 @@
+// queued_looks.cpp: drawing each look once, keeping it on the server and queueing the frames.
+#include "platform/sdl/speedups/queued_looks.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/common/trace.h"
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/sdl_context.h"
+#include "platform/sdl/speedups/event_pump.h"
+#include "platform/sdl/speedups/flushed_present.h"
+#include "platform/sdl/speedups/kept_parts.h"
+#include "platform/sdl/speedups/partial_present.h"
+#include "platform/sdl/speedups/present_queue.h"
+#include "platform/sdl/speedups/rest_until_input.h"
+#include "platform/sdl/speedups/speedup_switches.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Each part costs the server a copy request per frame, and each look's pixmap holds every part:
+// the changing areas are grouped into as few parts as fit this much for all looks together.
+constexpr std::int64_t MostKeptBytes = std::int64_t{16} << 20;
+// Frames are queued this far ahead and topped up when less than RefillBefore is left; the sleep
+// in between ends after LongestRest at most, for SDL's housekeeping read of the display.
+constexpr Clock::duration QueuedAhead = std::chrono::milliseconds(1500);
+constexpr Clock::duration RefillBefore = std::chrono::milliseconds(500);
+constexpr Clock::duration LongestRest = std::chrono::seconds(1);
+
+// The window-event count at which a cycle was last declined: the board is the same until then.
+std::optional<std::uint64_t> DeclinedAt;
+
+// Draws a look as the next frame onto the window surface without presenting it; adds the areas it
+// changed to `changed`. False when the frame had to be drawn whole (the window changed meanwhile).
+bool DrawLookUnshown(const LookCycle& cycle, int look, std::vector<SDL_Rect>& changed) {
+  cycle.drawLook(look);
+  const FrameOutcome outcome = FinishFrame();
+  SDL_RenderFlush(GameRenderer);
+  if (outcome == FrameOutcome::DrawnWhole) {
+    return false;
+  }
+  if (outcome == FrameOutcome::DrawnInAreas) {
+    const std::vector<SDL_Rect>& areas = ChangedAreasOfFrame();
+    changed.insert(changed.end(), areas.begin(), areas.end());
+  }
+  return true;
+}
+
+// Keeps every look's changing areas in its pixmap, each look drawn once more as its frame.
+bool KeepLooks(const LookCycle& cycle, const std::vector<int>& chain,
+               const std::vector<KeptPart>& parts) {
+  std::vector<SDL_Rect> unused;
+  for (const int look : chain) {
+    if (!DrawLookUnshown(cycle, look, unused)) {
+      return false;
+    }
+    std::vector<SurfaceAreaCopy> copies;
+    for (const KeptPart& part : parts) {
+      for (const SDL_Rect& area : part.areas) {
+        copies.push_back({area, area.x - part.bounds.x, area.y - part.bounds.y + part.keptY});
+      }
+    }
+    if (!CopySurfaceAreasTo(KeptLookPixmap(look), copies)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Sets up the queue for the cycle: false when it cannot be kept here.
+bool PrepareQueue(const LookCycle& cycle) {
+  const std::vector<int> chain = LooksInFirstOrder(cycle.lookOfFrame);
+  std::vector<SDL_Rect> changing;
+  for (const int look : chain) {
+    if (!DrawLookUnshown(cycle, look, changing)) {
+      return false;
+    }
+  }
+  changing = WithoutInnerAreas(std::move(changing));
+  if (changing.empty()) {
+    return false;
+  }
+  const int lookCount = *std::max_element(chain.begin(), chain.end()) + 1;
+  std::vector<KeptPart> parts = GroupIntoParts(changing, lookCount, MostKeptBytes);
+  if (parts.empty()) {
+    return false;
+  }
+  const KeptLayout layout = StackParts(parts);
+  if (!OpenPresentQueue(layout.bounds, parts, lookCount, layout.width, layout.height) ||
+      !KeepLooks(cycle, chain, parts)) {
+    return false;
+  }
+  TraceLooksQueued(parts.size());
+  return true;
+}
+
+// The refresh count at which the frame due at `due` is shown: the first refresh at or after it.
+std::uint64_t RefreshCountAt(const DisplayRefreshCount& known, Clock::time_point due,
+                             Clock::duration period) {
+  const Clock::duration after = due - known.time;
+  return known.count + static_cast<std::uint64_t>((after + period - Clock::duration(1)) / period);
+}
+
+// Queues frames and sleeps until input, an end request, a broken connection or a server that no
+// longer says which refresh it is at.
+void PlayQueue(const LookCycle& cycle, const RefreshTicks& ticks, DisplayRefreshCount refresh) {
+  const auto cycleLength = static_cast<std::int64_t>(cycle.lookOfFrame.size());
+  // Frames already due are not queued: the screen keeps the frame on it until the first queued one.
+  std::int64_t queuedThrough =
+      std::max<std::int64_t>(0, (Clock::now() - ticks.last) / ticks.period);
+  Clock::time_point lastHousekeeping = Clock::now();
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    while (ticks.last + (queuedThrough + 1) * ticks.period <= now + QueuedAhead) {
+      ++queuedThrough;
+      const Clock::time_point due = ticks.last + queuedThrough * ticks.period;
+      QueueLook(cycle.lookOfFrame[static_cast<std::size_t>((queuedThrough - 1) % cycleLength)],
+                RefreshCountAt(refresh, due, ticks.period));
+    }
+    SendQueuedLooks();
+    const Clock::time_point lastDue = ticks.last + queuedThrough * ticks.period;
+    if (RestUntilInput(std::min(now + LongestRest, lastDue - RefillBefore))) {
+      return;
+    }
+    if (Clock::now() - lastHousekeeping >= LongestRest) {
+      // SDL's own read of the display now and then (it keeps the screen saver off); whatever it
+      // finds is the frame loop's.
+      SDL_PumpEvents();
+      lastHousekeeping = Clock::now();
+      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        return;
+      }
+    }
+    // The display's refreshes and the game's ticks may drift apart over a long rest: the frames
+    // still to queue are placed by the server's latest count.
+    const std::optional<DisplayRefreshCount> latest = AskRefreshCount();
+    if (!latest) {
+      return;
+    }
+    refresh = *latest;
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> RestWhileLooksQueued(const LookCycle& cycle) {
+  const std::optional<RefreshTicks> ticks = CurrentRefreshTicks();
+  if (!SpeedUpOn(SpeedUp::QueuedLooks) || cycle.lookOfFrame.empty() || !ticks ||
+      DeclinedAt == WindowEventsTakenSoFar() || !PresentQueueAvailable()) {
+    return std::nullopt;
+  }
+  // Drawing the looks leaves the window surface, and the record of the frame on screen, at the
+  // last look drawn: whatever happens below, the next frame is drawn whole.
+  std::optional<DisplayRefreshCount> refresh;
+  if (!PrepareQueue(cycle) || !(refresh = AskRefreshCount())) {
+    ClosePresentQueue();
+    RedrawNextFrame();
+    DeclinedAt = WindowEventsTakenSoFar();
+    return std::nullopt;
+  }
+  ExpireEventPump();
+  PlayQueue(cycle, *ticks, *refresh);
+  ClosePresentQueue();
+  RedrawNextFrame();
+  return WaitForRefreshAfterRest();
+}
+
+void ForgetQueuedLooks() {
+  ClosePresentQueue();
+}

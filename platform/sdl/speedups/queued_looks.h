@@ -1,0 +1,35 @@
+// queued_looks.h: a screen whose only change is a cycle of looks (the glow pulse) is shown by the
+// X server from frames queued ahead, while the game sleeps until input.
+//
+// With the pointer still, a glowing play screen changes at every refresh, but only by the pulse's
+// alpha, which runs through 13 values in a cycle of 26 frames. Each look is drawn once, exactly as
+// its frame would be drawn, and the areas where any two looks differ are kept on the server, one
+// pixmap per look (speedups/present_queue.h). The frames of the next second and a half are then
+// queued for their refreshes, and the game sleeps until input comes, an end is asked for, or the
+// queue needs topping up. Input drops every frame not yet shown, the next frame is drawn whole,
+// and the pulse moves on by the frames slept, so that the screen and the pulse stand where an
+// unbroken run of frames would have left them, and input is sampled at the same refresh.
+//
+// Worth: on level 101 with links glowing (1920 x 1080, pointer still) the game, the X server and
+// the sound server together 2.00 -> 0.86 % of a core, 2.33 [1.74-3.60] times less, and with a
+// piece carried 1.92 -> 0.74 %; the game's own share 1.39 -> 0.04 %, its main thread's wake-ups
+// 60 -> 2 a second; the X server's share stays about the same (0.62 -> 0.75 %), as it copies the
+// same pixels at every refresh either way (frame harness --runs 3 --audio pulse --wm openbox
+// --without queue, medians [range of the ratios]; the commit that brought it). Off:
+// QUORVANE_SDL_PLAIN=queue. Unnecessary once SDL can queue frames ahead itself, or where the game
+// draws through a compositor that animates for it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.h"
+
+// Shows the cycle from the X server's queue until input comes, and then waits for the refresh
+// tick at which an unbroken run of frames would have sampled it: returns the ticks slept through
+// before it. None, with nothing changed on screen, when the cycle cannot be queued here (the next
+// frame is then drawn whole); a cycle declined once is not tried again until the frame loop takes
+// a window event.
+std::optional<std::int64_t> RestWhileLooksQueued(const LookCycle& cycle);
+// Drops whatever is queued (before the renderer and the window go away).
+void ForgetQueuedLooks();
