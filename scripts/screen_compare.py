@@ -13,7 +13,7 @@ while the pointer rests. The pieces' glows pulse, so a resting screen is not one
 per phase of the pulse: every picture GAME shows must be one that REFERENCE_GAME shows. The wandering
 first means that pixels left behind by a wrong partial redraw would show on the resting screen. The
 game under test is captured once it has been still for a second, long enough to rest.
-The reference is captured until 40 captures in a row bring nothing new. Exit code 1 on any
+The reference is captured until 120 captures in a row bring nothing new. Exit code 1 on any
 difference. Needs Xvfb and xdotool, and a build for the game folder and the node centres tool.
 """
 
@@ -32,7 +32,8 @@ import frame_harness  # noqa: E402
 from frame_harness import Display, Traced, make_game_folder, write_progress  # noqa: E402
 from node_centres import node_centres  # noqa: E402
 
-REFERENCE_SETTLE = 40  # captures in a row that bring nothing new before the reference is complete
+REFERENCE_SETTLE = 120  # captures in a row that bring nothing new before the reference is complete
+# (40 once let a pulse look that shows for two frames at a time slip through on level 101)
 CAPTURES = 40          # captures of the game under test
 # Fixed waits here let the pointer's moves be drawn; the states themselves are waited for.
 MOVE_PAUSE = 0.05
