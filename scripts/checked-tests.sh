@@ -19,7 +19,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$optimise" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise" \
   -DQUORVANE_WERROR=ON -DQUORVANE_TESTS=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON > /dev/null
 # One test program per folder; the replay programs run every fuzz corpus under the sanitizers too.
-test_programs=(platform_tests renderer_choice_tests huge_page_blocks_tests partial_present_areas_tests
+test_programs=(platform_tests renderer_choice_tests huge_page_blocks_tests partial_present_areas_tests kept_parts_tests
                partial_present_tests quorvane_model_tests quorvane_frame_parts_tests quorvane_render_tests
                quorvane_screens_tests quorvane_level_library_tests
                quorvane_whole_game_tests quorvane_bad_input_test quorvane_soak_test

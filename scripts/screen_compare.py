@@ -11,8 +11,9 @@ first piece's node, and again with that piece carried; then, in a folder of one 
 shows the ending, the pointer wandering and resting there too. The screen is captured many times
 while the pointer rests. The pieces' glows pulse, so a resting screen is not one picture but a set of them, one
 per phase of the pulse: every picture GAME shows must be one that REFERENCE_GAME shows. The wandering
-first means that pixels left behind by a wrong partial redraw would show on the resting screen.
-The reference is captured until 40 captures in a row bring nothing new. Exit code 1 on any
+first means that pixels left behind by a wrong partial redraw would show on the resting screen. The
+game under test is captured once it has been still for a second, long enough to rest.
+The reference is captured until 120 captures in a row bring nothing new. Exit code 1 on any
 difference. --wm openbox runs both games under openbox, which makes their windows full-screen, for a
 change to how the window is opened (plain Xvfb, without a window manager, unless given). Needs Xvfb
 and xdotool (and openbox for --wm openbox), and a build for the game folder and the node centres
@@ -34,11 +35,15 @@ import frame_harness  # noqa: E402
 from frame_harness import Display, Traced, make_game_folder, write_progress  # noqa: E402
 from node_centres import node_centres  # noqa: E402
 
-REFERENCE_SETTLE = 40  # captures in a row that bring nothing new before the reference is complete
+REFERENCE_SETTLE = 120  # captures in a row that bring nothing new before the reference is complete
+# (40 once let a pulse look that shows for two frames at a time slip through on level 101)
 CAPTURES = 40          # captures of the game under test
 # Fixed waits here let the pointer's moves be drawn; the states themselves are waited for.
 MOVE_PAUSE = 0.05
 REST = 0.3
+# The game under test is captured once it has been still for longer than its speed-ups wait before
+# resting (half a second), so that a resting screen's pictures are the ones captured.
+TESTED_REST = 1.0
 
 
 class ScreenGrabber:
@@ -122,7 +127,10 @@ def scenes(display, executable, folder, level, width, height, reference, environ
     def capture(scene):
         if before_capture:
             before_capture(game, scene)
-        return grabber.pictures(20, REFERENCE_SETTLE) if reference else grabber.pictures(CAPTURES)
+        if reference:
+            return grabber.pictures(20, REFERENCE_SETTLE)
+        time.sleep(TESTED_REST - REST)
+        return grabber.pictures(CAPTURES)
 
     write_progress(folder, level)
     display.move(width // 2, height // 2)
@@ -173,8 +181,10 @@ def ending_scene(display, executable, folder, width, height, reference):
         wander(display, [(3, 3), exit_entry, (width // 3, height // 4), (width // 2, height // 2),
                          (exit_entry[0] + 20, exit_entry[1] + 4)])
         time.sleep(REST)
-        return {"ending": grabber.pictures(20, REFERENCE_SETTLE) if reference
-                else grabber.pictures(CAPTURES)}
+        if reference:
+            return {"ending": grabber.pictures(20, REFERENCE_SETTLE)}
+        time.sleep(TESTED_REST - REST)
+        return {"ending": grabber.pictures(CAPTURES)}
     finally:
         game.stop()
         grabber.close()
