@@ -291,17 +291,22 @@ def first_piece_node(folder, level):
     return node_centres(WIDTH, HEIGHT)[(column, row)]
 
 
-# The still screens, in the order they are measured; each gives "<screen> % core" (the game, the X
-# server and the sound server together) and "<screen> wakes/s" (the game's main thread).
-STILL_SCREENS = ["title", "level 1, nothing linked", "level 1, a piece carried",
-                 f"level {LARGEST_LEVEL}, links glowing", f"level {LARGEST_LEVEL}, a piece carried",
-                 "ending"]
+def animated_screens(level):
+    """The screens that change at every refresh (the glow pulses); the floor for them is the
+    cheapest 60 Hz animation the X server offers (build/bench/quorvane_patch_floor), and their
+    figures are also given apart: the game's own share and the X server's."""
+    return [f"level {level}, links glowing", f"level {level}, a piece carried"]
 
 
-# The screens that change at every refresh (the glow pulses); the floor for them is the cheapest
-# 60 Hz animation the X server offers (build/bench/quorvane_patch_floor), and their figures are
-# also given apart: the game's own share and the X server's.
-ANIMATED_SCREENS = [f"level {LARGEST_LEVEL}, links glowing", f"level {LARGEST_LEVEL}, a piece carried"]
+def still_screens(level):
+    """The still screens, in the order they are measured; each gives "<screen> % core" (the game,
+    the X server and the sound server together) and "<screen> wakes/s" (the game's main thread)."""
+    return ["title", "level 1, nothing linked", "level 1, a piece carried",
+            *animated_screens(level), "ending"]
+
+
+STILL_SCREENS = still_screens(LARGEST_LEVEL)
+ANIMATED_SCREENS = animated_screens(LARGEST_LEVEL)
 
 
 def measure_still(figures, screen, game, display, sound_pid):
@@ -575,11 +580,17 @@ def main():
                         help="measure only the first frame and the first paint (seconds per run)")
     parser.add_argument("--size", default=f"{WIDTH}x{HEIGHT}",
                         help="the display's size, WIDTHxHEIGHT (default %(default)s)")
+    parser.add_argument("--glowing-level", type=int, default=LARGEST_LEVEL,
+                        help="the level whose start glows, for the two animated screens (default "
+                        "%(default)s, the one with the most pieces)")
     parser.add_argument("--without", default="",
                         help="speed-ups of the SDL backend to measure by switching each off in turn: "
                         + ", ".join(SPEED_UPS) + " (separated by commas)")
     arguments = parser.parse_args()
     globals()["MEASURE_SECONDS"] = arguments.seconds
+    globals().update(LARGEST_LEVEL=arguments.glowing_level,
+                     STILL_SCREENS=still_screens(arguments.glowing_level),
+                     ANIMATED_SCREENS=animated_screens(arguments.glowing_level))
     width, height = (int(part) for part in arguments.size.split("x"))
     globals().update(WIDTH=width, HEIGHT=height, PAINT_PATCH=(width // 4, height // 4))
     speed_ups = [name for name in arguments.without.split(",") if name]
