@@ -515,14 +515,17 @@ def run_floor(display, floor, picture, sprite, draws, libraries, sound_pid, patc
     return figures
 
 
-FIGURES = ["first frame ms", "first paint ms", "CPU to first frame ms", "RSS title MiB", "idle title % core",
-           "idle title, main thread % core",
-           "idle title, X server % core", "idle title, sound server % core",
-           "idle title, with X and sound servers % core",
-           "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
-           *[f"{screen} {unit}" for screen in STILL_SCREENS for unit in ("% core", "wakes/s")],
-           *[f"{screen}, {part} % core" for screen in ANIMATED_SCREENS for part in ("game", "X server")],
-           "RSS title MiB, floor with the game's libraries"]
+def figure_names():
+    """The table's rows, in order (the screens' names carry the glowing level's number)."""
+    return ["first frame ms", "first paint ms", "CPU to first frame ms", "RSS title MiB",
+            "idle title % core", "idle title, main thread % core",
+            "idle title, X server % core", "idle title, sound server % core",
+            "idle title, with X and sound servers % core",
+            "RSS level MiB", "play frame ms", "play % core", "carried frame ms", "level set-up ms",
+            *[f"{screen} {unit}" for screen in STILL_SCREENS for unit in ("% core", "wakes/s")],
+            *[f"{screen}, {part} % core" for screen in ANIMATED_SCREENS
+              for part in ("game", "X server")],
+            "RSS title MiB, floor with the game's libraries"]
 
 
 def spread(values):
@@ -538,7 +541,7 @@ def report(window_manager, game_runs, floor_runs):
     print(f"\n== window manager: {window_manager}; {WIDTH}x{HEIGHT}; {len(game_runs)} interleaved "
           "runs; median [lowest-highest]")
     print(f"{'figure':46} {'game':>24} {'floor':>24} {'ratio game/floor':>24}")
-    for name in [figure for figure in FIGURES if figure in game_runs[0]]:
+    for name in [figure for figure in figure_names() if figure in game_runs[0]]:
         game = [run[name] for run in game_runs]
         floor = [run[name] for run in floor_runs if name in run]
         ratios = [g / f for g, f in zip(game, floor) if f > 0]
@@ -554,7 +557,7 @@ def report_without(window_manager, name, game_runs, plain_runs):
     print(f"\n== window manager: {window_manager}; without the speed-up '{name}' "
           f"(QUORVANE_SDL_PLAIN={name}); median [lowest-highest]")
     print(f"{'figure':46} {'with':>24} {'without':>24} {'ratio without/with':>24}")
-    for figure in [name for name in FIGURES[:-1] if name in game_runs[0]]:
+    for figure in [name for name in figure_names()[:-1] if name in game_runs[0]]:
         with_it = [run[figure] for run in game_runs]
         without = [run[figure] for run in plain_runs]
         ratios = [w / g for g, w in zip(with_it, without) if g > 0]
