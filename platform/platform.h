@@ -66,9 +66,9 @@ struct LookCycle {
 };
 // PresentScreen for such a screen. While input stays still and no sound is due, the game may hand
 // the display the coming frames ahead and sleep until input comes; the next frame then starts at
-// the refresh where an unbroken run of frames would have sampled that input. Returns how many
-// frames the sleep stood in for (0 without one).
-std::int64_t PresentCyclingScreen(const LookCycle& cycle);
+// the refresh where an unbroken run of frames would have sampled that input. `cycle` is asked for
+// only then. Returns how many frames the sleep stood in for (0 without one).
+std::int64_t PresentCyclingScreen(const std::function<LookCycle()>& cycle);
 
 // ---- Sprites
 // Sprite numbers are the game's own (see frame_parts/asset_catalogue.h). Pure black is transparent.

@@ -71,7 +71,8 @@ PlayLoopOutcome RunPlayLoop() {
     if (FormedTimer.formed) {
       PresentScreen();
     } else if (GlowShowing()) {
-      AdvanceGlowPulseBy(PresentCyclingScreen(PulseCycle(mouseX, mouseY)));
+      AdvanceGlowPulseBy(
+          PresentCyclingScreen([mouseX, mouseY] { return PulseCycle(mouseX, mouseY); }));
     } else {
       AdvanceGlowPulseBy(PresentInputDrivenScreen());
     }

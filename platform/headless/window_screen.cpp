@@ -48,7 +48,7 @@ std::int64_t PresentInputDrivenScreen() {
   return 0;
 }
 
-std::int64_t PresentCyclingScreen(const LookCycle& /*cycle*/) {
+std::int64_t PresentCyclingScreen(const std::function<LookCycle()>& /*cycle*/) {
   PresentScreen();
   return 0;
 }

@@ -26,9 +26,6 @@ Pacing Pace;
 constexpr Clock::duration FrameSleep = std::chrono::milliseconds(1);
 // Ticks further behind than this are not caught up with: the clock is simply set to now.
 constexpr Clock::duration LostTrack = std::chrono::seconds(1);
-// The longest rest: SDL still reads the display now and then for its own housekeeping (keeping the
-// screen saver off).
-constexpr Clock::duration LongestRest = std::chrono::seconds(1);
 
 }  // namespace
 

@@ -290,7 +290,7 @@ std::int64_t PresentInputDrivenScreen() {
 // A play screen with glows: while input is still, its frames run through the pulse's cycle of
 // looks, which the X server can show from frames queued ahead while the game sleeps
 // (speedups/queued_looks.h).
-std::int64_t PresentCyclingScreen(const LookCycle& cycle) {
+std::int64_t PresentCyclingScreen(const std::function<LookCycle()>& cycle) {
   if (!GameRenderer) {
     return 0;
   }

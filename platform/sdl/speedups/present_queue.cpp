@@ -89,8 +89,8 @@ bool PresentQueueAvailable() {
   return available;
 }
 
-bool OpenPresentQueue(const SDL_Rect& bounds, const std::vector<KeptPart>& parts, int lookCount,
-                      int keptWidth, int keptHeight) {
+bool OpenPresentQueue(const KeptLayout& layout, const std::vector<KeptPart>& parts, int lookCount) {
+  const SDL_Rect& bounds = layout.bounds;
   ClosePresentQueue();
   xcb_connection_t* connection = ConnectionOfWindow();
   if (!connection || !PresentQueueAvailable()) {
@@ -123,8 +123,8 @@ bool OpenPresentQueue(const SDL_Rect& bounds, const std::vector<KeptPart>& parts
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
     refused =
         Refused(connection, xcb_create_pixmap_checked(connection, geometry->depth, pixmap, parent,
-                                                      static_cast<uint16_t>(keptWidth),
-                                                      static_cast<uint16_t>(keptHeight)));
+                                                      static_cast<uint16_t>(layout.width),
+                                                      static_cast<uint16_t>(layout.height)));
     if (!refused) {
       Queue.looks.push_back(pixmap);
     }

@@ -25,10 +25,9 @@ struct DisplayRefreshCount {
 
 // Whether the game window's X server takes queued frames (Present and XFixes); asked once.
 bool PresentQueueAvailable();
-// Opens the child window over `bounds` and one pixmap of `keptWidth` x `keptHeight` per look;
+// Opens the child window over the layout's bounds and one pixmap of the layout's size per look;
 // false (and nothing left open) when the server refuses any of it.
-bool OpenPresentQueue(const SDL_Rect& bounds, const std::vector<KeptPart>& parts, int lookCount,
-                      int keptWidth, int keptHeight);
+bool OpenPresentQueue(const KeptLayout& layout, const std::vector<KeptPart>& parts, int lookCount);
 // The pixmap that keeps a look, for filling it.
 unsigned long KeptLookPixmap(int look);
 // Asks the server which refresh it is at; none when it does not answer within a tenth of a second.

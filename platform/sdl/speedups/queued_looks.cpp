@@ -29,7 +29,6 @@ constexpr std::int64_t MostKeptBytes = std::int64_t{16} << 20;
 // in between ends after LongestRest at most, for SDL's housekeeping read of the display.
 constexpr Clock::duration QueuedAhead = std::chrono::milliseconds(1500);
 constexpr Clock::duration RefillBefore = std::chrono::milliseconds(500);
-constexpr Clock::duration LongestRest = std::chrono::seconds(1);
 
 // The window-event count at which a cycle was last declined: the board is the same until then.
 std::optional<std::uint64_t> DeclinedAt;
@@ -90,8 +89,7 @@ bool PrepareQueue(const LookCycle& cycle) {
     return false;
   }
   const KeptLayout layout = StackParts(parts);
-  if (!OpenPresentQueue(layout.bounds, parts, lookCount, layout.width, layout.height) ||
-      !KeepLooks(cycle, chain, parts)) {
+  if (!OpenPresentQueue(layout, parts, lookCount) || !KeepLooks(cycle, chain, parts)) {
     return false;
   }
   TraceLooksQueued(parts.size());
@@ -147,10 +145,14 @@ void PlayQueue(const LookCycle& cycle, const RefreshTicks& ticks, DisplayRefresh
 
 }  // namespace
 
-std::optional<std::int64_t> RestWhileLooksQueued(const LookCycle& cycle) {
+std::optional<std::int64_t> RestWhileLooksQueued(const std::function<LookCycle()>& makeCycle) {
   const std::optional<RefreshTicks> ticks = CurrentRefreshTicks();
-  if (!SpeedUpOn(SpeedUp::QueuedLooks) || cycle.lookOfFrame.empty() || !ticks ||
-      DeclinedAt == WindowEventsTakenSoFar() || !PresentQueueAvailable()) {
+  if (!SpeedUpOn(SpeedUp::QueuedLooks) || !ticks || DeclinedAt == WindowEventsTakenSoFar() ||
+      !PresentQueueAvailable()) {
+    return std::nullopt;
+  }
+  const LookCycle cycle = makeCycle();
+  if (cycle.lookOfFrame.empty()) {
     return std::nullopt;
   }
   // Drawing the looks leaves the window surface, and the record of the frame on screen, at the

@@ -21,15 +21,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/platform.h"
 
-// Shows the cycle from the X server's queue until input comes, and then waits for the refresh
-// tick at which an unbroken run of frames would have sampled it: returns the ticks slept through
-// before it. None, with nothing changed on screen, when the cycle cannot be queued here (the next
-// frame is then drawn whole); a cycle declined once is not tried again until the frame loop takes
-// a window event.
-std::optional<std::int64_t> RestWhileLooksQueued(const LookCycle& cycle);
+// Shows the cycle (asked for once the cheap checks pass) from the X server's queue until input
+// comes, and then waits for the refresh tick at which an unbroken run of frames would have sampled
+// it: returns the ticks slept through before it. None, with nothing changed on screen, when the
+// cycle cannot be queued here (the next frame is then drawn whole); a cycle declined once is not
+// tried again until the frame loop takes a window event.
+std::optional<std::int64_t> RestWhileLooksQueued(const std::function<LookCycle()>& makeCycle);
 // Drops whatever is queued (before the renderer and the window go away).
 void ForgetQueuedLooks();

@@ -23,6 +23,9 @@
 #include <chrono>
 #include <cstdint>
 
+// The longest rest: SDL still reads the display now and then for its own housekeeping (keeping the
+// screen saver off).
+inline constexpr std::chrono::steady_clock::duration LongestRest = std::chrono::seconds(1);
 // Whether a repeated frame may rest: the speed-up is on, the window is an X11 window, and the
 // display has brought nothing that the frame loop took for the last half second (SDL finishes
 // some changes, such as a focus change, a moment after their events, at a later read).
