@@ -51,7 +51,7 @@ the game and the floor and ends them at their first frame, seconds instead of mi
 the display's size (1920x1080 unless given).
 
 --without NAME (hugepages, pump, pointer, present, rest, areas, sound, bus, populate,
-hugepictures, firstput, flush, queue, fullscreen, or several separated by commas) also runs, in the
+hugepictures, firstput, flush, queue, fullscreen, tiles, or several separated by commas) also runs, in the
 same turns, the game with that speed-up of its SDL backend switched off (QUORVANE_SDL_PLAIN=NAME), and
 prints each figure with and without it and the ratio without / with: what the speed-up is worth.
 """
@@ -100,7 +100,7 @@ DEADLINE = 30.0
 # The speed-ups that QUORVANE_SDL_PLAIN can switch off.
 SPEED_UPS = ("hugepages", "pump", "pointer", "present", "rest", "areas", "sound", "bus",
              "populate", "hugepictures",
-             "firstput", "flush", "queue", "fullscreen")
+             "firstput", "flush", "queue", "fullscreen", "tiles")
 
 
 class HarnessError(Exception):

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -17,6 +18,19 @@ SDL_Rect Bounding(const SDL_Rect& first, const SDL_Rect& second) {
   SDL_Rect both;
   SDL_UnionRect(&first, &second, &both);
   return both;
+}
+
+// Whether any pixel of the two looks differs in the rectangle.
+bool Differs(const KeptPixels& shown, const KeptPixels& next, const SDL_Rect& rect) {
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.width);
+    const auto first = static_cast<std::ptrdiff_t>(row + static_cast<std::size_t>(rect.x));
+    if (!std::equal(shown.pixels.begin() + first, shown.pixels.begin() + first + rect.w,
+                    next.pixels.begin() + first)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
@@ -107,4 +121,29 @@ KeptLayout StackParts(std::vector<KeptPart>& parts) {
     layout.bounds = Bounding(layout.bounds, part.bounds);
   }
   return layout;
+}
+
+std::vector<SDL_Rect> TilesThatDiffer(const KeptPixels& shown, const KeptPixels& next,
+                                      const std::vector<SDL_Rect>& keptAreas, int tile) {
+  std::vector<SDL_Rect> changed;
+  for (const SDL_Rect& area : keptAreas) {
+    for (int y = area.y; y < area.y + area.h; y += tile) {
+      const int rows = std::min(tile, area.y + area.h - y);
+      const int areaRight = area.x + area.w;
+      std::optional<int> runStart;
+      for (int x = area.x; x < areaRight; x += tile) {
+        const bool differs = Differs(shown, next, {x, y, std::min(tile, areaRight - x), rows});
+        if (differs && !runStart) {
+          runStart = x;
+        } else if (!differs && runStart) {
+          changed.push_back({*runStart, y, x - *runStart, rows});
+          runStart.reset();
+        }
+      }
+      if (runStart) {
+        changed.push_back({*runStart, y, areaRight - *runStart, rows});
+      }
+    }
+  }
+  return changed;
 }

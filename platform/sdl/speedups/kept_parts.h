@@ -37,3 +37,15 @@ std::vector<KeptPart> GroupIntoParts(const std::vector<SDL_Rect>& areas, int loo
                                      std::int64_t mostBytes);
 // Sets each part's row in the pixmap, one above another, and says what they span.
 KeptLayout StackParts(std::vector<KeptPart>& parts);
+
+// A look's pixels as drawn, laid out as in its pixmap: `width` pixels a row.
+struct KeptPixels {
+  int width = 0;
+  std::vector<std::uint32_t> pixels;
+};
+// What a frame of look `next` must copy over a frame of look `shown`: the tiles in which any pixel
+// of the two differs, cut to the kept area they lie in. Tiles are `tile` pixels square, counted
+// from each area's corner, and a run of them along a row is one rectangle. Areas and rectangles
+// are in the pixmap's coordinates; none when the looks are the same there.
+std::vector<SDL_Rect> TilesThatDiffer(const KeptPixels& shown, const KeptPixels& next,
+                                      const std::vector<SDL_Rect>& keptAreas, int tile);

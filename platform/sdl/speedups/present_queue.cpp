@@ -9,8 +9,11 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/sdl/sdl_context.h"
 
@@ -28,7 +31,12 @@ struct QueueOnServer {
   std::vector<xcb_xfixes_region_t> partRegions;
   // Where each part's pixmap rows land in the child window.
   std::vector<SDL_Point> partOffsets;
+  // What one look copies over another, by the pair of looks (the smaller first): a region for
+  // each part, none where the part does not change.
+  std::map<std::pair<int, int>, std::vector<xcb_xfixes_region_t>> changes;
   std::uint32_t serial = 0;
+  // The refresh count of the frame queued last.
+  std::uint64_t lastCount = 0;
 };
 
 QueueOnServer Queue;
@@ -74,6 +82,30 @@ xcb_rectangle_t AsXRectangle(const SDL_Rect& rect, int dx, int dy) {
 bool Refused(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
   std::unique_ptr<xcb_generic_error_t, FreeReply> error(xcb_request_check(connection, cookie));
   return error != nullptr;
+}
+
+// A region of the rectangles, or none when the server refuses it.
+std::optional<xcb_xfixes_region_t> CreateRegion(xcb_connection_t* connection,
+                                                const std::vector<xcb_rectangle_t>& rectangles) {
+  const xcb_xfixes_region_t region = xcb_generate_id(connection);
+  if (Refused(connection, xcb_xfixes_create_region_checked(connection, region,
+                                                           static_cast<uint32_t>(rectangles.size()),
+                                                           rectangles.data()))) {
+    return std::nullopt;
+  }
+  return region;
+}
+
+std::pair<int, int> PairOf(int firstLook, int secondLook) {
+  return {std::min(firstLook, secondLook), std::max(firstLook, secondLook)};
+}
+
+void PresentPart(std::size_t part, xcb_pixmap_t pixmap, xcb_xfixes_region_t update,
+                 std::uint64_t count) {
+  const SDL_Point offset = Queue.partOffsets[part];
+  xcb_present_pixmap(Queue.connection, Queue.child, pixmap, ++Queue.serial, XCB_NONE, update,
+                     static_cast<int16_t>(offset.x), static_cast<int16_t>(offset.y), XCB_NONE,
+                     XCB_NONE, XCB_NONE, XCB_PRESENT_OPTION_NONE, count, 0, 0, 0, nullptr);
 }
 
 }  // namespace
@@ -135,12 +167,10 @@ bool OpenPresentQueue(const KeptLayout& layout, const std::vector<KeptPart>& par
     for (const SDL_Rect& area : part.areas) {
       rectangles.push_back(AsXRectangle(area, -part.bounds.x, part.keptY - part.bounds.y));
     }
-    const xcb_xfixes_region_t region = xcb_generate_id(connection);
-    refused = Refused(connection, xcb_xfixes_create_region_checked(
-                                      connection, region, static_cast<uint32_t>(rectangles.size()),
-                                      rectangles.data()));
-    if (!refused) {
-      Queue.partRegions.push_back(region);
+    const std::optional<xcb_xfixes_region_t> region = CreateRegion(connection, rectangles);
+    refused = !region;
+    if (region) {
+      Queue.partRegions.push_back(*region);
       Queue.partOffsets.push_back(
           {part.bounds.x - bounds.x, part.bounds.y - bounds.y - part.keptY});
     }
@@ -155,6 +185,11 @@ bool OpenPresentQueue(const KeptLayout& layout, const std::vector<KeptPart>& par
   xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                        Queue.child, 0, 0, 0, nullptr);
   xcb_map_window(connection, Queue.child);
+  // Tiles that never change are copied only with the first frame: should anything cover the child
+  // and leave it, its Expose (the map's own went to no one) ends the rest, and the game draws
+  // again whole.
+  const uint32_t exposure = XCB_EVENT_MASK_EXPOSURE;
+  xcb_change_window_attributes(connection, Queue.child, XCB_CW_EVENT_MASK, &exposure);
   return true;
 }
 
@@ -202,14 +237,45 @@ std::optional<DisplayRefreshCount> AskRefreshCount() {
   return answer;
 }
 
-void QueueLook(int look, std::uint64_t count) {
+bool KeepChangeBetween(int firstLook, int secondLook,
+                       const std::vector<std::vector<SDL_Rect>>& changedOfPart) {
+  std::vector<xcb_xfixes_region_t>& regions = Queue.changes[PairOf(firstLook, secondLook)];
+  for (const std::vector<SDL_Rect>& changed : changedOfPart) {
+    if (changed.empty()) {
+      regions.push_back(XCB_NONE);
+      continue;
+    }
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const SDL_Rect& rect : changed) {
+      rectangles.push_back(AsXRectangle(rect, 0, 0));
+    }
+    const std::optional<xcb_xfixes_region_t> region = CreateRegion(Queue.connection, rectangles);
+    if (!region) {
+      return false;
+    }
+    regions.push_back(*region);
+  }
+  return true;
+}
+
+void QueueLook(int look, std::optional<int> shownLook, std::uint64_t count) {
+  if (shownLook == look) {
+    return;
+  }
+  // The server shows queued frames in the order of their refresh counts, and a change only holds
+  // over the frame before it: a count below the last one queued (the display's refreshes and the
+  // game's ticks drifting apart) is raised to it, and frames at one count are shown in turn.
+  count = std::max(count, Queue.lastCount);
+  Queue.lastCount = count;
   const xcb_pixmap_t pixmap = Queue.looks.at(static_cast<std::size_t>(look));
+  const auto change =
+      shownLook ? Queue.changes.find(PairOf(look, *shownLook)) : Queue.changes.end();
   for (std::size_t part = 0; part < Queue.partRegions.size(); ++part) {
-    const SDL_Point offset = Queue.partOffsets[part];
-    xcb_present_pixmap(Queue.connection, Queue.child, pixmap, ++Queue.serial, XCB_NONE,
-                       Queue.partRegions[part], static_cast<int16_t>(offset.x),
-                       static_cast<int16_t>(offset.y), XCB_NONE, XCB_NONE, XCB_NONE,
-                       XCB_PRESENT_OPTION_NONE, count, 0, 0, 0, nullptr);
+    if (change == Queue.changes.end()) {
+      PresentPart(part, pixmap, Queue.partRegions[part], count);
+    } else if (change->second.at(part) != XCB_NONE) {
+      PresentPart(part, pixmap, change->second.at(part), count);
+    }
   }
 }
 
@@ -233,6 +299,13 @@ void ClosePresentQueue() {
   }
   for (const xcb_xfixes_region_t region : Queue.partRegions) {
     xcb_xfixes_destroy_region(connection, region);
+  }
+  for (const auto& [looks, regions] : Queue.changes) {
+    for (const xcb_xfixes_region_t region : regions) {
+      if (region != XCB_NONE) {
+        xcb_xfixes_destroy_region(connection, region);
+      }
+    }
   }
   xcb_flush(connection);
   Queue = QueueOnServer{};

@@ -25,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 // Each part costs the server a copy request per frame, and each look's pixmap holds every part:
 // the changing areas are grouped into as few parts as fit this much for all looks together.
 constexpr std::int64_t MostKeptBytes = std::int64_t{16} << 20;
+// A frame copies only the tiles of this size in which its look differs from the last frame's:
+// smaller tiles copy fewer pixels but cost the server more rectangles.
+constexpr int ChangeTile = 8;
 // Frames are queued this far ahead and topped up when less than RefillBefore is left; the sleep
 // in between ends after LongestRest at most, for SDL's housekeeping read of the display.
 constexpr Clock::duration QueuedAhead = std::chrono::milliseconds(1500);
@@ -49,14 +52,47 @@ bool DrawLookUnshown(const LookCycle& cycle, int look, std::vector<SDL_Rect>& ch
   return true;
 }
 
-// Keeps every look's changing areas in its pixmap, each look drawn once more as its frame.
+// The look as drawn on the window surface now, in its pixmap's layout; none when the surface is
+// not 4 bytes a pixel.
+std::optional<KeptPixels> ReadLook(const std::vector<KeptPart>& parts, const KeptLayout& layout) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(GameWindow);
+  if (!surface || surface->format->BytesPerPixel != sizeof(std::uint32_t)) {
+    return std::nullopt;
+  }
+  KeptPixels look{layout.width,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(layout.width) *
+                                             static_cast<std::size_t>(layout.height))};
+  for (const KeptPart& part : parts) {
+    for (const SDL_Rect& area : part.areas) {
+      for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(
+                               static_cast<const char*>(surface->pixels) + y * surface->pitch) +
+                           area.x;
+        const auto to = static_cast<std::size_t>(y - part.bounds.y + part.keptY) *
+                            static_cast<std::size_t>(layout.width) +
+                        static_cast<std::size_t>(area.x - part.bounds.x);
+        std::copy(from, from + area.w, look.pixels.begin() + static_cast<std::ptrdiff_t>(to));
+      }
+    }
+  }
+  return look;
+}
+
+// Keeps every look's changing areas in its pixmap, each look drawn once more as its frame; fills
+// `drawn` with each look's pixels.
 bool KeepLooks(const LookCycle& cycle, const std::vector<int>& chain,
-               const std::vector<KeptPart>& parts) {
+               const std::vector<KeptPart>& parts, const KeptLayout& layout,
+               std::vector<KeptPixels>& drawn) {
   std::vector<SDL_Rect> unused;
   for (const int look : chain) {
     if (!DrawLookUnshown(cycle, look, unused)) {
       return false;
     }
+    std::optional<KeptPixels> pixels = ReadLook(parts, layout);
+    if (!pixels) {
+      return false;
+    }
+    drawn.at(static_cast<std::size_t>(look)) = std::move(*pixels);
     std::vector<SurfaceAreaCopy> copies;
     for (const KeptPart& part : parts) {
       for (const SDL_Rect& area : part.areas) {
@@ -64,6 +100,39 @@ bool KeepLooks(const LookCycle& cycle, const std::vector<int>& chain,
       }
     }
     if (!CopySurfaceAreasTo(KeptLookPixmap(look), copies)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Keeps, for each two looks shown one after the other, the tiles where they differ.
+bool KeepChanges(const LookCycle& cycle, const std::vector<KeptPart>& parts,
+                 const std::vector<KeptPixels>& drawn) {
+  std::vector<std::vector<SDL_Rect>> keptAreasOfPart;
+  for (const KeptPart& part : parts) {
+    std::vector<SDL_Rect>& kept = keptAreasOfPart.emplace_back();
+    for (const SDL_Rect& area : part.areas) {
+      kept.push_back({area.x - part.bounds.x, area.y - part.bounds.y + part.keptY, area.w, area.h});
+    }
+  }
+  const std::size_t frames = cycle.lookOfFrame.size();
+  std::vector<std::pair<int, int>> done;
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    const int shown = cycle.lookOfFrame[frame];
+    const int next = cycle.lookOfFrame[(frame + 1) % frames];
+    const std::pair<int, int> looks{std::min(shown, next), std::max(shown, next)};
+    if (shown == next || std::find(done.begin(), done.end(), looks) != done.end()) {
+      continue;
+    }
+    done.push_back(looks);
+    std::vector<std::vector<SDL_Rect>> changedOfPart;
+    for (const std::vector<SDL_Rect>& areas : keptAreasOfPart) {
+      changedOfPart.push_back(TilesThatDiffer(drawn.at(static_cast<std::size_t>(shown)),
+                                              drawn.at(static_cast<std::size_t>(next)), areas,
+                                              ChangeTile));
+    }
+    if (!KeepChangeBetween(shown, next, changedOfPart)) {
       return false;
     }
   }
@@ -89,7 +158,10 @@ bool PrepareQueue(const LookCycle& cycle) {
     return false;
   }
   const KeptLayout layout = StackParts(parts);
-  if (!OpenPresentQueue(layout, parts, lookCount) || !KeepLooks(cycle, chain, parts)) {
+  std::vector<KeptPixels> drawn(static_cast<std::size_t>(lookCount));
+  if (!OpenPresentQueue(layout, parts, lookCount) ||
+      !KeepLooks(cycle, chain, parts, layout, drawn) ||
+      (SpeedUpOn(SpeedUp::ChangedTiles) && !KeepChanges(cycle, parts, drawn))) {
     return false;
   }
   TraceLooksQueued(parts.size());
@@ -111,13 +183,20 @@ void PlayQueue(const LookCycle& cycle, const RefreshTicks& ticks, DisplayRefresh
   std::int64_t queuedThrough =
       std::max<std::int64_t>(0, (Clock::now() - ticks.last) / ticks.period);
   Clock::time_point lastHousekeeping = Clock::now();
+  // The look of the frame queued last; none before the first, which copies every changing area
+  // (as every frame does without the changed tiles).
+  std::optional<int> lastQueued;
   for (;;) {
     const Clock::time_point now = Clock::now();
     while (ticks.last + (queuedThrough + 1) * ticks.period <= now + QueuedAhead) {
       ++queuedThrough;
       const Clock::time_point due = ticks.last + queuedThrough * ticks.period;
-      QueueLook(cycle.lookOfFrame[static_cast<std::size_t>((queuedThrough - 1) % cycleLength)],
-                RefreshCountAt(refresh, due, ticks.period));
+      const int look =
+          cycle.lookOfFrame[static_cast<std::size_t>((queuedThrough - 1) % cycleLength)];
+      QueueLook(look, lastQueued, RefreshCountAt(refresh, due, ticks.period));
+      if (SpeedUpOn(SpeedUp::ChangedTiles)) {
+        lastQueued = look;
+      }
     }
     SendQueuedLooks();
     const Clock::time_point lastDue = ticks.last + queuedThrough * ticks.period;

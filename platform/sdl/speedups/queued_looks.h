@@ -18,6 +18,15 @@
 // --without queue, medians [range of the ratios]; the commit that brought it). Off:
 // QUORVANE_SDL_PLAIN=queue. Unnecessary once SDL can queue frames ahead itself, or where the game
 // draws through a compositor that animates for it.
+//
+// Each queued frame but the first copies only the 8 x 8 tiles in which its look differs from the
+// look before it (kept per pair of looks shown one after the other; a frame that repeats the look
+// before it copies nothing). On level 101 that is about 32,000 of the 51,000 pixels of the changing
+// areas at each refresh, in about 80 rectangles. Worth: links glowing 0.657 -> 0.624 % of a core,
+// 1.13 [1.04-1.19] times less, a piece carried 0.665 -> 0.588 %, 1.13 [1.03-1.22]; the X server's
+// share 0.611 -> 0.573 % (frame harness --runs 3 --seconds 10 --audio pulse --wm openbox
+// --without tiles; the commit that brought it). Smaller tiles copy fewer pixels (4 x 4: 26,000)
+// but in twice as many rectangles, which the server pays for. Off: QUORVANE_SDL_PLAIN=tiles.
 #pragma once
 
 #include <cstdint>

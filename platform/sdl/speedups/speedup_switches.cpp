@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 14> SwitchNames = {
-    "hugepages", "pump",     "pointer",      "present",  "rest",  "areas", "sound",
-    "bus",       "populate", "hugepictures", "firstput", "flush", "queue", "fullscreen"};
-static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::AnsweredFullScreen) + 1,
+constexpr std::array<const char*, 15> SwitchNames = {
+    "hugepages", "pump",         "pointer",  "present", "rest",  "areas",      "sound", "bus",
+    "populate",  "hugepictures", "firstput", "flush",   "queue", "fullscreen", "tiles"};
+static_assert(SwitchNames.size() == static_cast<std::size_t>(SpeedUp::ChangedTiles) + 1,
               "one name for each speed-up");
 
 std::array<bool, SwitchNames.size()> ReadSwitches() {

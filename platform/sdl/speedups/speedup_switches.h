@@ -21,6 +21,7 @@ enum class SpeedUp {
   FlushedPresent,          // "flush": areas drawn in part go to the X server without a round trip
   QueuedLooks,             // "queue": a pulsing screen's frames are queued ahead on the X server
   AnsweredFullScreen,      // "fullscreen": SDL stops waiting once the window manager has answered
+  ChangedTiles,  // "tiles": a queued frame copies only the tiles that differ from the last
 };
 
 // False when QUORVANE_SDL_PLAIN names the speed-up (read once, at the first call).
