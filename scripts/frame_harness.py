@@ -39,7 +39,10 @@ spread (lowest and highest), and the median of the run-by-run ratios game / floo
                       quorvane_patch_floor: a 64 x 64 patch changed at every refresh with one
                       XShmPutImage and a flush), and those two screens are also given apart as the
                       game's own share and the X server's; after the table, the same program waking
-                      at every refresh and sending nothing (what 60 wake-ups a second cost alone)
+                      at every refresh and sending nothing (what 60 wake-ups a second cost alone),
+                      and build/bench/quorvane_queued_floor, the same patch shown in a new look at
+                      every refresh from frames queued ahead through Present (what the X server
+                      spends to show queued frames at all, however cheap the client)
   RSS title MiB, floor with the game's libraries
                       the game's resident memory on the title against the floor started with every
                       library the game links preloaded (LD_PRELOAD) and left unused: what the
@@ -461,6 +464,16 @@ def run_patch_floor(display, patch_floor, figures):
         waking.stop()
     figures["60 Hz wake-ups alone, program % core"] = own * 100
     figures["60 Hz wake-ups alone, X server % core"] = server * 100
+    queued_floor = os.path.join(os.path.dirname(patch_floor), "quorvane_queued_floor")
+    queued = Traced([queued_floor], os.path.dirname(queued_floor), display.environment())
+    try:
+        queued.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        own, _, server, _ = queued.cpu_share(display.server.pid)
+    finally:
+        queued.stop()
+    figures["60 Hz queued frames, program % core"] = own * 100
+    figures["60 Hz queued frames, X server % core"] = server * 100
     patch = Traced([patch_floor], os.path.dirname(patch_floor), display.environment())
     try:
         patch.event("frame-presented", 0)
@@ -534,7 +547,8 @@ def spread(values):
 
 
 # Figures of the floor alone, printed after the table.
-FLOOR_ONLY_FIGURES = ["60 Hz wake-ups alone, program % core", "60 Hz wake-ups alone, X server % core"]
+FLOOR_ONLY_FIGURES = ["60 Hz wake-ups alone, program % core", "60 Hz wake-ups alone, X server % core",
+                      "60 Hz queued frames, program % core", "60 Hz queued frames, X server % core"]
 
 
 def report(window_manager, game_runs, floor_runs):
@@ -608,7 +622,7 @@ def main():
     centres = os.path.join(arguments.build, "tools", "quorvane_node_centres")
     os.environ["QUORVANE_NODE_CENTRES"] = centres
     tools = ("Xvfb", "xdotool", "xprop", "convert", "readelf", executable, floor, patch_floor,
-             centres)
+             os.path.join(arguments.build, "bench", "quorvane_queued_floor"), centres)
     if arguments.audio == "pulse":
         tools += ("pulseaudio", "pactl")
     for tool in tools:
