@@ -451,37 +451,33 @@ def linked_libraries(executable):
             if "(NEEDED)" in line]
 
 
+def floor_shares(display, command, wakes=None):
+    """(program, X server) shares of a core of a floor program, once it has shown its first
+    frame and settled; with `wakes` (a list), its main thread's wake-ups per second go in it."""
+    program = Traced(command, os.path.dirname(command[0]), display.environment())
+    try:
+        program.event("frame-presented", 0)
+        time.sleep(SETTLE_SECONDS)
+        own, _, server, _ = program.cpu_share(display.server.pid, None, wakes)
+    finally:
+        program.stop()
+    return own, server
+
+
 def run_patch_floor(display, patch_floor, figures):
     """The animated screens' floor: one 64 x 64 patch changed at every refresh with one
-    XShmPutImage and a flush (no round trip, no answer asked for); and the same program waking at
-    every refresh without sending anything, what the wake-ups alone cost."""
-    waking = Traced([patch_floor, "--wake-only"], os.path.dirname(patch_floor), display.environment())
-    try:
-        waking.event("frame-presented", 0)
-        time.sleep(SETTLE_SECONDS)
-        own, _, server, _ = waking.cpu_share(display.server.pid)
-    finally:
-        waking.stop()
+    XShmPutImage and a flush (no round trip, no answer asked for); the same program waking at
+    every refresh without sending anything, what the wake-ups alone cost; and the patch shown from
+    frames queued ahead through Present, what the X server spends to show queued frames at all."""
+    own, server = floor_shares(display, [patch_floor, "--wake-only"])
     figures["60 Hz wake-ups alone, program % core"] = own * 100
     figures["60 Hz wake-ups alone, X server % core"] = server * 100
-    queued_floor = os.path.join(os.path.dirname(patch_floor), "quorvane_queued_floor")
-    queued = Traced([queued_floor], os.path.dirname(queued_floor), display.environment())
-    try:
-        queued.event("frame-presented", 0)
-        time.sleep(SETTLE_SECONDS)
-        own, _, server, _ = queued.cpu_share(display.server.pid)
-    finally:
-        queued.stop()
+    own, server = floor_shares(
+        display, [os.path.join(os.path.dirname(patch_floor), "quorvane_queued_floor")])
     figures["60 Hz queued frames, program % core"] = own * 100
     figures["60 Hz queued frames, X server % core"] = server * 100
-    patch = Traced([patch_floor], os.path.dirname(patch_floor), display.environment())
-    try:
-        patch.event("frame-presented", 0)
-        time.sleep(SETTLE_SECONDS)
-        wakes = []
-        own, _, server, _ = patch.cpu_share(display.server.pid, None, wakes)
-    finally:
-        patch.stop()
+    wakes = []
+    own, server = floor_shares(display, [patch_floor], wakes)
     for screen in ANIMATED_SCREENS:
         figures[f"{screen} % core"] = (own + server) * 100
         figures[f"{screen}, game % core"] = own * 100
