@@ -45,7 +45,7 @@ def queue_window(display):
     return x, y, width, height
 
 
-def cover_and_uncover(display, game):
+def cover_and_uncover(display):
     """Shows a small window inside the queue's window for a moment, then takes it away."""
     x, y, width, height = queue_window(display)
     check(width >= 60 and height >= 40, f"the queue's window is {width}x{height}")
@@ -60,25 +60,27 @@ def cover_and_uncover(display, game):
         cover.wait(timeout=10)
 
 
+def queued_so_far(game):
+    with game.lock:
+        return sum(1 for event in game.events if event[0] == "looks-queued")
+
+
 class CapturedOnceQueued:
     """Holds each pulsing scene's capture until the game has queued its frames since the scene
     before (a new "looks-queued" in its trace); the title has no pulse. On the level, a window
     covers part of the queued frames for a moment first, and the game must queue them again."""
 
-    def __init__(self, display=None):
+    def __init__(self, display):
         self.seen = 0
         self.display = display
 
     def __call__(self, game, scene):
         if scene in ("level", "carried"):
             game.event("looks-queued", self.seen)
-        if scene == "level" and self.display:
-            cover_and_uncover(self.display, game)
-            with game.lock:
-                queued = sum(1 for event in game.events if event[0] == "looks-queued")
-            game.event("looks-queued", queued)
-        with game.lock:
-            self.seen = sum(1 for event in game.events if event[0] == "looks-queued")
+        if scene == "level":
+            cover_and_uncover(self.display)
+            game.event("looks-queued", queued_so_far(game))
+        self.seen = queued_so_far(game)
 
 
 def scenario(arguments):

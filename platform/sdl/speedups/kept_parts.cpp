@@ -123,6 +123,10 @@ KeptLayout StackParts(std::vector<KeptPart>& parts) {
   return layout;
 }
 
+SDL_Rect AreaInPixmap(const KeptPart& part, const SDL_Rect& area) {
+  return {area.x - part.bounds.x, area.y - part.bounds.y + part.keptY, area.w, area.h};
+}
+
 std::vector<SDL_Rect> TilesThatDiffer(const KeptPixels& shown, const KeptPixels& next,
                                       const std::vector<SDL_Rect>& keptAreas, int tile) {
   std::vector<SDL_Rect> changed;

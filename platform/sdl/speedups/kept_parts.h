@@ -37,6 +37,8 @@ std::vector<KeptPart> GroupIntoParts(const std::vector<SDL_Rect>& areas, int loo
                                      std::int64_t mostBytes);
 // Sets each part's row in the pixmap, one above another, and says what they span.
 KeptLayout StackParts(std::vector<KeptPart>& parts);
+// Where one of the part's areas lies in each look's pixmap.
+SDL_Rect AreaInPixmap(const KeptPart& part, const SDL_Rect& area);
 
 // A look's pixels as drawn, laid out as in its pixmap: `width` pixels a row.
 struct KeptPixels {

@@ -74,9 +74,9 @@ bool AskVersions(xcb_connection_t* connection) {
   return fixesVersion && fixesVersion->major_version >= 2 && presentVersion;
 }
 
-xcb_rectangle_t AsXRectangle(const SDL_Rect& rect, int dx, int dy) {
-  return {static_cast<int16_t>(rect.x + dx), static_cast<int16_t>(rect.y + dy),
-          static_cast<uint16_t>(rect.w), static_cast<uint16_t>(rect.h)};
+xcb_rectangle_t AsXRectangle(const SDL_Rect& rect) {
+  return {static_cast<int16_t>(rect.x), static_cast<int16_t>(rect.y), static_cast<uint16_t>(rect.w),
+          static_cast<uint16_t>(rect.h)};
 }
 
 bool Refused(xcb_connection_t* connection, xcb_void_cookie_t cookie) {
@@ -165,7 +165,7 @@ bool OpenPresentQueue(const KeptLayout& layout, const std::vector<KeptPart>& par
     const KeptPart& part = parts[index];
     std::vector<xcb_rectangle_t> rectangles;
     for (const SDL_Rect& area : part.areas) {
-      rectangles.push_back(AsXRectangle(area, -part.bounds.x, part.keptY - part.bounds.y));
+      rectangles.push_back(AsXRectangle(AreaInPixmap(part, area)));
     }
     const std::optional<xcb_xfixes_region_t> region = CreateRegion(connection, rectangles);
     refused = !region;
@@ -247,7 +247,7 @@ bool KeepChangeBetween(int firstLook, int secondLook,
     }
     std::vector<xcb_rectangle_t> rectangles;
     for (const SDL_Rect& rect : changed) {
-      rectangles.push_back(AsXRectangle(rect, 0, 0));
+      rectangles.push_back(AsXRectangle(rect));
     }
     const std::optional<xcb_xfixes_region_t> region = CreateRegion(Queue.connection, rectangles);
     if (!region) {

@@ -64,13 +64,15 @@ std::optional<KeptPixels> ReadLook(const std::vector<KeptPart>& parts, const Kep
                                              static_cast<std::size_t>(layout.height))};
   for (const KeptPart& part : parts) {
     for (const SDL_Rect& area : part.areas) {
-      for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(
-                               static_cast<const char*>(surface->pixels) + y * surface->pitch) +
-                           area.x;
-        const auto to = static_cast<std::size_t>(y - part.bounds.y + part.keptY) *
-                            static_cast<std::size_t>(layout.width) +
-                        static_cast<std::size_t>(area.x - part.bounds.x);
+      const SDL_Rect kept = AreaInPixmap(part, area);
+      for (int row = 0; row < area.h; ++row) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) +
+                                                   (area.y + row) * surface->pitch) +
+            area.x;
+        const auto to =
+            static_cast<std::size_t>(kept.y + row) * static_cast<std::size_t>(layout.width) +
+            static_cast<std::size_t>(kept.x);
         std::copy(from, from + area.w, look.pixels.begin() + static_cast<std::ptrdiff_t>(to));
       }
     }
@@ -78,26 +80,29 @@ std::optional<KeptPixels> ReadLook(const std::vector<KeptPart>& parts, const Kep
   return look;
 }
 
-// Keeps every look's changing areas in its pixmap, each look drawn once more as its frame; fills
-// `drawn` with each look's pixels.
+// Keeps every look's changing areas in its pixmap, each look drawn once more as its frame; with the
+// changed tiles on, fills `drawn` with each look's pixels.
 bool KeepLooks(const LookCycle& cycle, const std::vector<int>& chain,
                const std::vector<KeptPart>& parts, const KeptLayout& layout,
                std::vector<KeptPixels>& drawn) {
+  std::vector<SurfaceAreaCopy> copies;
+  for (const KeptPart& part : parts) {
+    for (const SDL_Rect& area : part.areas) {
+      const SDL_Rect kept = AreaInPixmap(part, area);
+      copies.push_back({area, kept.x, kept.y});
+    }
+  }
   std::vector<SDL_Rect> unused;
   for (const int look : chain) {
     if (!DrawLookUnshown(cycle, look, unused)) {
       return false;
     }
-    std::optional<KeptPixels> pixels = ReadLook(parts, layout);
-    if (!pixels) {
-      return false;
-    }
-    drawn.at(static_cast<std::size_t>(look)) = std::move(*pixels);
-    std::vector<SurfaceAreaCopy> copies;
-    for (const KeptPart& part : parts) {
-      for (const SDL_Rect& area : part.areas) {
-        copies.push_back({area, area.x - part.bounds.x, area.y - part.bounds.y + part.keptY});
+    if (SpeedUpOn(SpeedUp::ChangedTiles)) {
+      std::optional<KeptPixels> pixels = ReadLook(parts, layout);
+      if (!pixels) {
+        return false;
       }
+      drawn.at(static_cast<std::size_t>(look)) = std::move(*pixels);
     }
     if (!CopySurfaceAreasTo(KeptLookPixmap(look), copies)) {
       return false;
@@ -113,7 +118,7 @@ bool KeepChanges(const LookCycle& cycle, const std::vector<KeptPart>& parts,
   for (const KeptPart& part : parts) {
     std::vector<SDL_Rect>& kept = keptAreasOfPart.emplace_back();
     for (const SDL_Rect& area : part.areas) {
-      kept.push_back({area.x - part.bounds.x, area.y - part.bounds.y + part.keptY, area.w, area.h});
+      kept.push_back(AreaInPixmap(part, area));
     }
   }
   const std::size_t frames = cycle.lookOfFrame.size();
