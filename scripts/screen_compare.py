@@ -77,13 +77,15 @@ class ScreenGrabber:
             raise RuntimeError(f"cannot open display {display_name}")
         self.root = self.x11.XDefaultRootWindow(self.display)
 
-    def digest(self):
-        image_pointer = self.x11.XGetImage(self.display, self.root, 0, 0, self.width, self.height,
+    def digest(self, box=None):
+        """The digest of the whole screen, or of the (x, y, width, height) box."""
+        x, y, width, height = box or (0, 0, self.width, self.height)
+        image_pointer = self.x11.XGetImage(self.display, self.root, x, y, width, height,
                                            self.ALL_PLANES, self.Z_PIXMAP)
         if not image_pointer:
             raise RuntimeError("XGetImage failed")
         image = self.XImage.from_address(image_pointer)
-        data = ctypes.string_at(image.data, image.bytes_per_line * self.height)
+        data = ctypes.string_at(image.data, image.bytes_per_line * height)
         # What XDestroyImage does for an image XGetImage made: its pixels, then itself.
         self.libc.free(ctypes.c_void_p(image.data))
         self.libc.free(ctypes.c_void_p(image_pointer))
