@@ -11,7 +11,6 @@ Both must come to rest on the same single picture, and the formed level's piece 
 """
 
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -81,21 +80,18 @@ def form_and_rest(display, executable, folder, wandering):
 def scenario(arguments):
     executable = os.path.abspath(arguments[0])
     frame_harness.WIDTH, frame_harness.HEIGHT = WIDTH, HEIGHT
-    work = tempfile.mkdtemp(prefix="quorvane-ending-wm-")
-    try:
+    with tempfile.TemporaryDirectory(prefix="quorvane-ending-wm-") as work:
         folder = frame_harness.make_ending_folder(work, arguments[1])
         with frame_harness.Display("openbox") as display:
             formed, after, still = form_and_rest(display, executable, folder, wandering=False)
             _, after_wander, wandered = form_and_rest(display, executable, folder, wandering=True)
-        for pointer, box in (("still", after), ("wandering", after_wander)):
-            check(box not in formed, f"with the pointer {pointer}, the formed level's piece is "
-                  "still shown after the pause")
-        check(len(still) == 1, f"with the pointer still, the screen after the pause rests on "
-              f"{len(still)} pictures, not one")
-        check(set(wandered) == set(still), "with the pointer wandering as the pause ends, the "
-              f"screen rests on {len(wandered)} pictures, not the one shown with the pointer still")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    for pointer, box in (("still", after), ("wandering", after_wander)):
+        check(box not in formed, f"with the pointer {pointer}, the formed level's piece is still "
+              "shown after the pause")
+    check(len(still) == 1, f"with the pointer still, the screen after the pause rests on "
+          f"{len(still)} pictures, not one")
+    check(set(wandered) == set(still), "with the pointer wandering as the pause ends, the screen "
+          f"rests on {len(wandered)} pictures, not the one shown with the pointer still")
 
 
 if __name__ == "__main__":
