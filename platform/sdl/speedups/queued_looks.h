@@ -25,8 +25,12 @@
 // areas at each refresh, in about 80 rectangles. Worth: links glowing 0.657 -> 0.624 % of a core,
 // 1.13 [1.04-1.19] times less, a piece carried 0.665 -> 0.588 %, 1.13 [1.03-1.22]; the X server's
 // share 0.611 -> 0.573 % (frame harness --runs 3 --seconds 10 --audio pulse --wm openbox
-// --without tiles; the commit that brought it). Smaller tiles copy fewer pixels (4 x 4: 26,000)
-// but in twice as many rectangles, which the server pays for. Off: QUORVANE_SDL_PLAIN=tiles.
+// --without tiles; the commit that brought it). The server pays for each rectangle as well as for
+// each pixel, and 8 x 8 cost it least of the shapes tried on level 101, in 6 alternating rounds of
+// its CPU over 10 s, as times the cost of 8 x 8 (median [range]): whole areas 1.11 [1.04-1.36],
+// 4 x 4 tiles 1.06 [1.02-1.14], single pixels 2.79 [2.45-3.00], each row's runs of changed pixels
+// (gaps of up to 4 bridged) 1.52 [1.42-1.66], the same two rows at a time (gaps up to 16) 1.16
+// [1.12-1.62]. Off: QUORVANE_SDL_PLAIN=tiles.
 #pragma once
 
 #include <cstdint>
