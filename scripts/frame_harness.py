@@ -248,6 +248,21 @@ class Traced:
             return found[index] if len(found) > index else None
         return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
 
+    def shown(self, screen):
+        """The first frame presented after the screen-th (from 0) composition began, waited for:
+        that screen is then up and takes the pointer's presses. A press that began before a level's
+        first frame is taken for the one that chose the menu entry, and the level ignores it."""
+        begun = self.event("composition-begun", screen)
+
+        def probe():
+            if self.process.poll() is not None:
+                raise HarnessError(f"{self.process.args[0]} ended with {self.process.returncode}")
+            with self.lock:
+                found = [event for event in self.events
+                         if event[0] == "frame-presented" and event[1] >= begun[1]]
+            return found[0] if found else None
+        return wait_until(probe, f"a frame of screen #{screen + 1}", DEADLINE, interval=0.02)
+
     def cpu_share(self, server_pid, sound_pid=None, wakes=None):
         """Shares of a core that the process, its main thread, the X server and the sound server
         (0 without one) use over MEASURE_SECONDS; with `wakes` (a list), the main thread's wake-ups

@@ -175,7 +175,7 @@ def ending_scene(display, executable, folder, width, height, reference):
     try:
         game.event("frame-presented", 0)
         display.press(width // 2, height // 2 + 65)  # "Continue"
-        game.event("frame-presented", 1)
+        game.shown(1)
         display.press(*last)
         display.press(*middle)  # formed: the ending follows the pause
         time.sleep(frame_harness.FORMED_PAUSE_SECONDS)

@@ -28,10 +28,10 @@ LAST_PLACE = (WIDTH // 2 + 20, HEIGHT // 2 + 134)
 # How long before the pause ends the pointer starts to wander, and how long it wanders.
 WANDER_LEAD = 0.4
 WANDER_SECONDS = 1.0
-# Captures of the piece on the middle node, made within the formed level's pause; the box they take
-# around the node's centre.
-FORMED_CAPTURES = 20
+# The box around the middle node's centre, captured through the formed level's pulse (26 frames,
+# 0.43 s) within its pause, and again once the next screen rests.
 PIECE_BOX = 24
+PULSE_SECONDS = 0.6
 
 
 def wander_points():
@@ -55,13 +55,18 @@ def form_and_rest(display, executable, folder, wandering):
     try:
         game.event("frame-presented", 0)
         display.press(WIDTH // 2, HEIGHT // 2 + 65)  # "Continue"
-        game.event("frame-presented", 1)
+        game.shown(1)
+        piece = (middle[0] - PIECE_BOX // 2, middle[1] - PIECE_BOX // 2, PIECE_BOX, PIECE_BOX)
+        empty = grabber.digest(piece)
         display.press(*last)
         display.press(*middle)
         formed_at = time.monotonic()
         time.sleep(screen_compare.REST)
-        piece = (middle[0] - PIECE_BOX // 2, middle[1] - PIECE_BOX // 2, PIECE_BOX, PIECE_BOX)
-        formed = {grabber.digest(piece) for _ in range(FORMED_CAPTURES)}
+        formed = set()
+        while time.monotonic() < formed_at + screen_compare.REST + PULSE_SECONDS:
+            formed.add(grabber.digest(piece))
+            time.sleep(0.01)
+        check(empty not in formed, "the two presses moved the piece onto the middle node")
         wander_from = formed_at + frame_harness.FORMED_PAUSE_SECONDS - WANDER_LEAD
         check(time.monotonic() < wander_from, "the formed level is captured within its pause")
         time.sleep(wander_from - time.monotonic())
