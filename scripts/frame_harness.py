@@ -240,28 +240,27 @@ class Traced:
 
     def event(self, name, index):
         """The index-th (from 0) event of that name, waited for."""
-        def probe():
-            if self.process.poll() is not None:
-                raise HarnessError(f"{self.process.args[0]} ended with {self.process.returncode}")
-            with self.lock:
-                found = [event for event in self.events if event[0] == name]
-            return found[index] if len(found) > index else None
-        return wait_until(probe, f"trace event {name} #{index + 1}", DEADLINE, interval=0.02)
+        return self.waited_event(lambda event: event[0] == name, f"trace event {name} #{index + 1}",
+                                index)
 
     def shown(self, screen):
         """The first frame presented after the screen-th (from 0) composition began, waited for:
         that screen is then up and takes the pointer's presses. A press that began before a level's
         first frame is taken for the one that chose the menu entry, and the level ignores it."""
         begun = self.event("composition-begun", screen)
+        return self.waited_event(
+            lambda event: event[0] == "frame-presented" and event[1] >= begun[1],
+            f"a frame of screen #{screen + 1}")
 
+    def waited_event(self, wanted, description, index=0):
+        """The index-th (from 0) event for which wanted(event) holds, waited for."""
         def probe():
             if self.process.poll() is not None:
                 raise HarnessError(f"{self.process.args[0]} ended with {self.process.returncode}")
             with self.lock:
-                found = [event for event in self.events
-                         if event[0] == "frame-presented" and event[1] >= begun[1]]
-            return found[0] if found else None
-        return wait_until(probe, f"a frame of screen #{screen + 1}", DEADLINE, interval=0.02)
+                found = [event for event in self.events if wanted(event)]
+            return found[index] if len(found) > index else None
+        return wait_until(probe, description, DEADLINE, interval=0.02)
 
     def cpu_share(self, server_pid, sound_pid=None, wakes=None):
         """Shares of a core that the process, its main thread, the X server and the sound server
